@@ -1,0 +1,7 @@
+#include "Framework/Sound_Manager/Music.h"
+
+namespace Framework {
+
+void Music::update() {}
+
+}  // namespace Framework

@@ -1,0 +1,10 @@
+#include "Sources/Game_States/AboutMenu.h"
+
+namespace Framework {
+
+AboutMenu* AboutMenu::getInstance() {
+    static AboutMenu* spInstance = new AboutMenu();
+    return spInstance;
+}
+
+}  // namespace Framework

@@ -1,0 +1,7 @@
+#include "Sources/Game_States/SelectTour.h"
+
+namespace Framework {
+
+SelectTour::SelectTour(int artwork) : mArtwork(artwork) {}
+
+}  // namespace Framework
