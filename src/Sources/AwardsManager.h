@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Framework {
 
 class RenderManager;
@@ -10,6 +12,12 @@ public:
     static AwardsManager* getInstance();
     void update();
     void render(RenderManager& renderer);
+
+    // Files a new award in the table under its name, neither got nor pending; replaces one of that name.
+    void addAward(std::string name, std::string description, int reward, std::string serviceId, int countryIndex);
+    void clearAwards();
+    // Reads the banner sprite again, under the current tour's prefix.
+    void reloadAwardsSprite();
 };
 
 }  // namespace Framework

@@ -7,6 +7,10 @@ GameData* GameData::getInstance() {
     return spInstance;
 }
 
+void GameData::resetAwards() {}
+
+void GameData::loadUser() {}
+
 void GameData::saveUser() {}
 
 }  // namespace Framework

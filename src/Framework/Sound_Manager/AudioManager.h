@@ -7,6 +7,8 @@ class AudioManager {
 public:
     static AudioManager* getInstance();
     void initialize();
+
+    bool mVibrationEnabled = false;  // vibrate acts only while set
 };
 
 }  // namespace Framework

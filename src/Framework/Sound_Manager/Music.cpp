@@ -1,7 +1,11 @@
 #include "Framework/Sound_Manager/Music.h"
 
+#include "Framework/Sound_Manager/Sound.h"
+
 namespace Framework {
 
 void Music::update() {}
+
+int Music::getSettings(int code) { return code == SETTING_VOLUME ? 100 : code == SETTING_STATUS ? 1 : 0; }
 
 }  // namespace Framework

@@ -6,6 +6,8 @@ namespace Framework {
 class Music {
 public:
     static void update();
+    // Volume 0..100 or on (1) / off (0), with the codes of Sound; any other code answers 0.
+    static int getSettings(int code);
 };
 
 }  // namespace Framework

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Sources/TourData.h"
+
+// The USA tour: twelve states from Florida to Nevada, with a travelling merchant as mentor.
+class TourUSA : public TourData {
+public:
+    TourUSA();
+
+    int getType() override;
+    std::string getFilePrefix() override;
+    void handleFlightTips() override;
+    void handleMenuTips(MenuTips tips) override;
+    void handleAchievementTips() override;
+    void handleFirstFlightTip() override;
+    void handlePreEndingTip() override;
+    float getTourVar(TourVar var) override;
+    std::string getRandomLoadingPhrase() override;
+    int getCountriesQuantity() override;
+    void createGameItems() override;
+    void createGameCountries() override;
+    void createGameAwards() override;
+    void setGameAward(AwardType type) override;
+    void checkAndSetAward(AwardType type, float value) override;
+    void updateStrangeAwards() override;
+};
