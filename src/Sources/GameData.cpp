@@ -1,16 +1,380 @@
 #include "Sources/GameData.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "Framework/Debug_Helpers/SystemOut.h"
+#include "Framework/Utils.h"
+#include "Sources/CommonData.h"
+#include "Sources/TourData.h"
+
 namespace Framework {
 
+// The record is written and read as it lies in memory: pin the file layout down.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "progress files are little-endian");
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4, "progress files hold IEEE singles");
+static_assert(std::is_trivially_copyable<GameData>::value && std::is_standard_layout<GameData>::value);
+static_assert(sizeof(GameData) == GameData::FILE_SIZE);
+static_assert(offsetof(GameData, newAwards) == 0 && offsetof(GameData, fuelCansPicked) == 4);
+static_assert(offsetof(GameData, moneyBagsPicked) == 8 && offsetof(GameData, money) == 12);
+static_assert(offsetof(GameData, bestDistance) == 16 && offsetof(GameData, lastDistance) == 20);
+static_assert(offsetof(GameData, launcherLevel) == 24 && offsetof(GameData, gliderLevel) == 28);
+static_assert(offsetof(GameData, reserved1) == 32 && offsetof(GameData, itemCount) == 36);
+static_assert(offsetof(GameData, itemInUse) == 48 && offsetof(GameData, aerodynamicLevel) == 52);
+static_assert(offsetof(GameData, maxSpeedLevel) == 56 && offsetof(GameData, cliffHeightLevel) == 60);
+static_assert(offsetof(GameData, fuelLevel) == 64 && offsetof(GameData, reserved2) == 68);
+static_assert(offsetof(GameData, flights) == 72 && offsetof(GameData, rocketLevel) == 76);
+static_assert(offsetof(GameData, fuel) == 80 && offsetof(GameData, tourCompleted) == 84);
+static_assert(offsetof(GameData, caseTutorialStage) == 88 && offsetof(GameData, menuTutorialStage) == 92);
+static_assert(offsetof(GameData, shopTutorialStage) == 96 && offsetof(GameData, awardsGot) == 100);
+static_assert(offsetof(GameData, awardsTotal) == 104 && offsetof(GameData, awardGot) == 108);
+static_assert(offsetof(GameData, awardPending) == 236 && offsetof(GameData, countryLocked) == 364);
+
+namespace {
+
+void log(const std::string& line) { SystemOut::getInstance()->write(line); }
+
+constexpr int NO_LIMIT = std::numeric_limits<int32_t>::max();
+constexpr int TOP_GEAR_LEVEL = 2;    // three levels of each gear and launcher
+constexpr int TOP_SKILL_LEVEL = 7;   // seven purchasable levels of each skill
+constexpr int LAST_ITEM_KIND = 3;    // spring, pogo, rollers
+
+struct IntRange {
+    int32_t GameData::*field;
+    const char* name;
+    int32_t low, high;
+};
+
+const IntRange INT_RANGES[] = {
+    {&GameData::newAwards, "newAwards", 0, NO_LIMIT},
+    {&GameData::fuelCansPicked, "fuelCansPicked", 0, NO_LIMIT},
+    {&GameData::moneyBagsPicked, "moneyBagsPicked", 0, NO_LIMIT},
+    {&GameData::money, "money", 0, NO_LIMIT},
+    {&GameData::launcherLevel, "launcherLevel", -1, TOP_GEAR_LEVEL},
+    {&GameData::gliderLevel, "gliderLevel", -1, TOP_GEAR_LEVEL},
+    {&GameData::rocketLevel, "rocketLevel", -1, TOP_GEAR_LEVEL},
+    {&GameData::itemInUse, "itemInUse", 0, LAST_ITEM_KIND},
+    {&GameData::aerodynamicLevel, "aerodynamicLevel", 0, TOP_SKILL_LEVEL},
+    {&GameData::maxSpeedLevel, "maxSpeedLevel", 0, TOP_SKILL_LEVEL},
+    {&GameData::cliffHeightLevel, "cliffHeightLevel", 0, TOP_SKILL_LEVEL},
+    {&GameData::fuelLevel, "fuelLevel", 0, TOP_SKILL_LEVEL},
+    {&GameData::flights, "flights", 0, NO_LIMIT},
+    {&GameData::caseTutorialStage, "caseTutorialStage", 0, NO_LIMIT},
+    {&GameData::menuTutorialStage, "menuTutorialStage", 0, NO_LIMIT},
+    {&GameData::shopTutorialStage, "shopTutorialStage", 0, NO_LIMIT},
+};
+
+const std::pair<float GameData::*, const char*> FLOAT_FIELDS[] = {
+    {&GameData::bestDistance, "bestDistance"},
+    {&GameData::lastDistance, "lastDistance"},
+    {&GameData::fuel, "fuel"},
+};
+
+void outOfRange(const char* name, const std::string& was, const std::string& now) {
+    log("-> Progress value out of range: " + std::string(name) + " " + was + ", set to " + now);
+}
+
+int32_t clampInt(int32_t value, int32_t low, int32_t high, const char* name) {
+    const int32_t clamped = std::clamp(value, low, high);
+    if (clamped != value) outOfRange(name, std::to_string(value), std::to_string(clamped));
+    return clamped;
+}
+
+// Any non-zero flag counts as set; returns how many were changed.
+int normaliseFlags(uint8_t* flags, int count) {
+    int changed = 0;
+    for (int i = 0; i < count; ++i)
+        if (flags[i] > 1) {
+            flags[i] = 1;
+            ++changed;
+        }
+    return changed;
+}
+
+int countriesKept() { return std::clamp(GetTour()->getCountriesQuantity(), 0, GameData::MAX_COUNTRIES); }
+
+// Countries the record and the catalogue both hold.
+int countriesShared() {
+    return std::min<int>(countriesKept(), static_cast<int>(CommonData::getInstance()->countries.size()));
+}
+
+std::string errorText() { return std::strerror(errno); }
+
+// "<working directory>//data/<name>", announced on standard error as every open of a progress file is.
+bool progressPath(const std::string& name, std::string& path) {
+    char* cwd = getcwd(nullptr, 0);
+    if (!cwd) {
+        log("-> Cannot read the working directory: " + errorText());
+        return false;
+    }
+    path = std::string(cwd) + "/" + "/data/" + name;
+    std::free(cwd);
+    std::fprintf(stderr, "Open game data file: %s\n", path.c_str());
+    return true;
+}
+
+bool writeAll(int fd, const void* data, size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Reads exactly size bytes; false on an error or an early end.
+bool readAll(int fd, void* data, size_t size) {
+    char* bytes = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, bytes, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        size -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// Makes a finished rename survive a power cut.
+bool syncFolderOf(const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Moves a progress file that cannot be loaded out of the way without overwriting anything.
+void keepAside(const std::string& path) {
+    for (int n = 0; n < 1000; ++n) {
+        const std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : "");
+        if (::access(aside.c_str(), F_OK) == 0) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0)
+            log("-> Kept the unusable progress file as " + aside);
+        else
+            log("-> Could not keep the unusable progress file aside: " + errorText());
+        return;
+    }
+    log("-> Could not keep the unusable progress file aside: too many kept already");
+}
+
+enum class ReadResult { LOADED, MISSING, UNUSABLE };
+
+// Reads a whole progress file into record; an unusable file is logged and, if it is a wrong-size
+// file, kept aside so that the next save does not destroy it.
+ReadResult readRecord(const std::string& path, GameData& record) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    log("-> LOADING DATA...");
+    if (fd < 0) {
+        if (errno != ENOENT) log("-> Cannot open the progress file: " + errorText());
+        return ReadResult::MISSING;
+    }
+    struct stat info;
+    ReadResult result = ReadResult::UNUSABLE;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        log("-> The progress file is not a readable file");
+    } else if (info.st_size != static_cast<off_t>(GameData::FILE_SIZE)) {
+        log(strFormat("-> The progress file holds %lld bytes, not %zu: starting a new game",
+                      static_cast<long long>(info.st_size), GameData::FILE_SIZE));
+        ::close(fd);
+        keepAside(path);
+        return ReadResult::UNUSABLE;
+    } else if (!readAll(fd, &record, GameData::FILE_SIZE)) {
+        log("-> Cannot read the progress file: " + errorText());
+    } else {
+        result = ReadResult::LOADED;
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace
+
 GameData* GameData::getInstance() {
+    // Value-initialised: every byte, padding and unused flags included, starts as zero.
     static GameData* spInstance = new GameData();
     return spInstance;
 }
 
-void GameData::resetAwards() {}
+void GameData::reset() {
+    log("-> GameData Reset");
+    newAwards = fuelCansPicked = moneyBagsPicked = money = 0;
+    bestDistance = lastDistance = fuel = 0.0f;
+    launcherLevel = gliderLevel = rocketLevel = -1;
+    reserved1 = reserved2 = 0;
+    std::fill(std::begin(itemCount), std::end(itemCount), 0);
+    itemInUse = 0;
+    aerodynamicLevel = maxSpeedLevel = cliffHeightLevel = fuelLevel = 0;
+    flights = 0;
+    tourCompleted = 0;
+    caseTutorialStage = menuTutorialStage = shopTutorialStage = 0;
+    awardsGot = awardsTotal = 0;
+    std::fill(countryLocked, countryLocked + countriesKept(), 1);
+    resetAwards();
+}
 
-void GameData::loadUser() {}
+void GameData::resetAwards() {
+    log("-> Awards Map Setup");
+    GetTour()->createGameAwards();
+    newAwards = 0;
+    awardsTotal = static_cast<int32_t>(CommonData::getInstance()->awards.size());
+}
 
-void GameData::saveUser() {}
+void GameData::load(const std::string& name) {
+    std::string path;
+    GameData read{};
+    const ReadResult result = progressPath(name, path) ? readRecord(path, read) : ReadResult::MISSING;
+    if (result == ReadResult::LOADED) {
+        log("-> DATA LOADED SUCCESFULLY");
+        *this = read;
+        bringIntoRange();
+        log("-> SYNCHRONIZING GAME DATA");
+        log(strFormat("-> ...Awards Qty %i", awardsTotal));
+        flagsToCatalogues();
+    } else {
+        reset();
+    }
+    // A player who left after the first flight without finishing the shop tutorial starts again.
+    if (flights == 1 && shopTutorialStage <= 2) reset();
+    std::vector<CommonData::Country>& countries = CommonData::getInstance()->countries;
+    if (!countries.empty()) countries[0].locked = false;  // every flight starts there
+}
+
+bool GameData::save(const std::string& name) {
+    std::string path;
+    const bool havePath = progressPath(name, path);
+    log("SAVING DATA...");
+    flagsFromCatalogues();
+    if (!havePath) return false;
+
+    // The old file is replaced only by a complete new one that is already on the disk.
+    const std::string temporary = path + ".tmp";
+    const char* failed = nullptr;
+    int error = 0;
+    auto step = [&](bool done, const char* what) {
+        if (!done && !failed) {
+            failed = what;
+            error = errno;
+        }
+    };
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    step(fd >= 0, "create");
+    if (fd >= 0) {
+        step(writeAll(fd, this, FILE_SIZE), "write");
+        if (!failed) step(::fsync(fd) == 0, "flush");
+        step(::close(fd) == 0, "close");
+        if (!failed) step(::rename(temporary.c_str(), path.c_str()) == 0, "rename");
+        if (failed) ::unlink(temporary.c_str());
+    }
+    if (failed) {
+        log("-> Saving " + path + " failed (" + failed + "): " + std::strerror(error) + "; the old file stays");
+        return false;
+    }
+    if (!syncFolderOf(path)) {
+        log("-> Saved " + path + " but could not flush its folder: " + errorText());
+        return false;
+    }
+    return true;
+}
+
+void GameData::loadUser() { load(GetTour()->nameWithPrefix("GameData.dat")); }
+
+bool GameData::saveUser() { return save(GetTour()->nameWithPrefix("GameData.dat")); }
+
+void GameData::resetGameData() {
+    GameData* record = getInstance();
+    record->reset();
+    std::vector<CommonData::Country>& countries = CommonData::getInstance()->countries;
+    for (int i = 0; i < countriesShared(); ++i) countries[i].locked = true;
+    if (!countries.empty()) countries[0].locked = false;
+    record->saveUser();
+}
+
+bool GameData::isTutorialFinished() const {
+    return caseTutorialStage >= 3 && menuTutorialStage >= 2 && shopTutorialStage >= 3;
+}
+
+int GameData::getCompletionPercent() const {
+    const int n = countriesKept();
+    long long reached = 0;
+    for (int i = 1; i < n; ++i) reached += countryLocked[i] == 0;
+    const long long done = 0LL + launcherLevel + gliderLevel + rocketLevel + 3 + awardsGot + aerodynamicLevel +
+                           maxSpeedLevel + cliffHeightLevel + fuelLevel + reached;
+    const long long total = 0LL + awardsTotal + 32 + n;
+    if (total <= 0) return 0;
+    return static_cast<int>(std::clamp(100 * done / total, 0LL, 100LL));
+}
+
+void GameData::updateAwardStrings() { GetTour()->updateStrangeAwards(); }
+
+bool GameData::hasOldSaves() {
+    std::string path;
+    if (!progressPath(GetTour()->nameWithPrefix("GameData.dat"), path)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+void GameData::migrateSavesFromv105() {}
+
+void GameData::bringIntoRange() {
+    for (const IntRange& range : INT_RANGES)
+        this->*range.field = clampInt(this->*range.field, range.low, range.high, range.name);
+    for (int32_t& count : itemCount) count = clampInt(count, 0, NO_LIMIT, "itemCount");
+    for (const auto& [field, name] : FLOAT_FIELDS) {
+        float& value = this->*field;
+        if (!std::isfinite(value) || value < 0.0f) {
+            outOfRange(name, strFormat("%g", value), "0");
+            value = 0.0f;
+        }
+    }
+    const int flags = normaliseFlags(&tourCompleted, 1) + normaliseFlags(awardGot, MAX_AWARDS) +
+                      normaliseFlags(awardPending, MAX_AWARDS) + normaliseFlags(countryLocked, MAX_COUNTRIES);
+    if (flags > 0) log(strFormat("-> Progress flags out of range: %i set to 1", flags));
+}
+
+void GameData::flagsFromCatalogues() {
+    int i = 0;
+    for (const auto& entry : CommonData::getInstance()->awards) {
+        if (i == MAX_AWARDS) break;
+        awardGot[i] = entry.second.got;
+        awardPending[i] = entry.second.pending;
+        ++i;
+    }
+    const std::vector<CommonData::Country>& countries = CommonData::getInstance()->countries;
+    for (int c = 0; c < countriesShared(); ++c) countryLocked[c] = countries[c].locked;
+}
+
+void GameData::flagsToCatalogues() {
+    awardsGot = awardsTotal = 0;
+    int i = 0;
+    for (auto& entry : CommonData::getInstance()->awards) {
+        Award& award = entry.second;
+        if (i < MAX_AWARDS) {
+            award.got = awardGot[i];
+            award.pending = awardPending[i];
+        }
+        awardsGot += award.got;
+        ++awardsTotal;
+        ++i;
+    }
+    std::vector<CommonData::Country>& countries = CommonData::getInstance()->countries;
+    for (int c = 0; c < countriesShared(); ++c) countries[c].locked = countryLocked[c];
+}
 
 }  // namespace Framework
