@@ -180,40 +180,53 @@ TEST_F(Progress, UnusableFilesKeptAsideNeverReplaceEachOther) {
 }
 
 TEST_F(Progress, ValuesOutOfRangeAreBroughtIntoRange) {
-    FileBytes file = storedGame();
+    const struct IntCase {
+        size_t offset;
+        int32_t stored;
+        int32_t GameData::*field;
+        int32_t loaded;
+    } ints[] = {
+        {0, -3, &GameData::newAwards, 0},
+        {4, -1, &GameData::fuelCansPicked, 0},
+        {12, -50, &GameData::money, 0},
+        {24, 3, &GameData::launcherLevel, 2},
+        {28, -7, &GameData::gliderLevel, -1},
+        {76, 1 << 30, &GameData::rocketLevel, 2},
+        {48, 9, &GameData::itemInUse, 3},
+        {52, 8, &GameData::aerodynamicLevel, 7},
+        {56, -1, &GameData::maxSpeedLevel, 0},
+        {60, 7, &GameData::cliffHeightLevel, 7},
+        {64, 100, &GameData::fuelLevel, 7},
+        {72, -4, &GameData::flights, 0},
+        {88, -1, &GameData::caseTutorialStage, 0},
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    file.i32(0, -3).i32(4, -1).i32(12, -50).f32(16, inf).f32(20, nan).i32(24, 3).i32(28, -7).i32(76, 1 << 30);
-    file.i32(36, -2).i32(48, 9).i32(52, 8).i32(56, -1).i32(60, 7).i32(64, 100).i32(72, -4).f32(80, -inf);
-    file.u8(84, 2).i32(88, -1).u8(108 + 1, 7).u8(236, 255).u8(364 + 4, 9);
+    const struct FloatCase {
+        size_t offset;
+        float stored;
+        float GameData::*field;
+    } floats[] = {{16, inf, &GameData::bestDistance}, {20, nan, &GameData::lastDistance}, {80, -inf, &GameData::fuel}};
+
+    FileBytes file = storedGame();
+    for (const IntCase& c : ints) file.i32(c.offset, c.stored);
+    for (const FloatCase& c : floats) file.f32(c.offset, c.stored);
+    file.i32(36, -2).u8(84, 2).u8(108 + 1, 7).u8(236, 255).u8(364 + 4, 9);
     writeFile(Progress::file(), file.bytes);
     const std::string log = load();
 
     EXPECT_NE(log.find("-> Progress value out of range: gliderLevel -7, set to -1\n"), std::string::npos) << log;
     EXPECT_NE(log.find("-> Progress value out of range: fuel -inf, set to 0\n"), std::string::npos) << log;
     GameData* r = record();
-    EXPECT_EQ(r->newAwards, 0);
-    EXPECT_EQ(r->fuelCansPicked, 0);
-    EXPECT_EQ(r->money, 0);
-    EXPECT_EQ(r->bestDistance, 0.0f);
-    EXPECT_EQ(r->lastDistance, 0.0f);
-    EXPECT_EQ(r->fuel, 0.0f);
-    EXPECT_EQ(r->launcherLevel, 2);
-    EXPECT_EQ(r->gliderLevel, -1);
-    EXPECT_EQ(r->rocketLevel, 2);
+    for (const IntCase& c : ints) EXPECT_EQ(r->*c.field, c.loaded) << "offset " << c.offset;
+    for (const FloatCase& c : floats) EXPECT_EQ(r->*c.field, 0.0f) << "offset " << c.offset;
     EXPECT_EQ(r->itemCount[0], 0);
-    EXPECT_EQ(r->itemInUse, 3);
-    EXPECT_EQ(r->aerodynamicLevel, 7);
-    EXPECT_EQ(r->maxSpeedLevel, 0);
-    EXPECT_EQ(r->cliffHeightLevel, 7);
-    EXPECT_EQ(r->fuelLevel, 7);
-    EXPECT_EQ(r->flights, 0);
+    // Any non-zero flag is set.
     EXPECT_EQ(r->tourCompleted, 1);
-    EXPECT_EQ(r->caseTutorialStage, 0);
     EXPECT_EQ(r->awardGot[1], 1);
     EXPECT_EQ(r->awardPending[0], 1);
     EXPECT_EQ(r->awardsGot, 3);
-    EXPECT_EQ(r->countryLocked[4], 1);  // any non-zero flag is set: 9 means locked
+    EXPECT_EQ(r->countryLocked[4], 1);
     EXPECT_TRUE(data()->countries[4].locked);
 }
 

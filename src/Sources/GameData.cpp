@@ -123,29 +123,27 @@ bool progressPath(const std::string& name, std::string& path) {
     return true;
 }
 
-bool writeAll(int fd, const void* data, size_t size) {
-    const char* bytes = static_cast<const char*>(data);
+// Repeats a read or write until size bytes have moved; false on an error or an early end.
+template <typename Byte, typename Transfer>
+bool transferAll(Byte* bytes, size_t size, Transfer transfer) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes += written;
-        size -= static_cast<size_t>(written);
+        const ssize_t moved = transfer(bytes, size);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        bytes += moved;
+        size -= static_cast<size_t>(moved);
     }
     return true;
 }
 
-// Reads exactly size bytes; false on an error or an early end.
+bool writeAll(int fd, const void* data, size_t size) {
+    return transferAll(static_cast<const char*>(data), size,
+                       [fd](const char* bytes, size_t count) { return ::write(fd, bytes, count); });
+}
+
 bool readAll(int fd, void* data, size_t size) {
-    char* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = ::read(fd, bytes, size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        size -= static_cast<size_t>(got);
-    }
-    return true;
+    return transferAll(static_cast<char*>(data), size,
+                       [fd](char* bytes, size_t count) { return ::read(fd, bytes, count); });
 }
 
 // Makes a finished rename survive a power cut.
