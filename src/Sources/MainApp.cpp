@@ -158,4 +158,12 @@ void MainApp::unpause() {
     AudioManager::getInstance()->initialize();
 }
 
+void MainApp::drawTexture(unsigned int, float x, float y, float w, float h) {
+    RenderManager* renderer = RenderManager::getInstance();
+    renderer->pushState();
+    renderer->setColor(Color());
+    renderer->fillRect(x, y, w, h);
+    renderer->popState();
+}
+
 }  // namespace Framework

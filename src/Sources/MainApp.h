@@ -77,6 +77,8 @@ public:
     void soundInit();
     void pause();
     void unpause();
+    // Fills the rectangle with opaque white; the texture is not used.
+    void drawTexture(unsigned int texture, float x, float y, float w, float h);
 
     bool mPaused = false;
     SongID mCurrentSong = SONG_NONE;
