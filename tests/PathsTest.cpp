@@ -34,7 +34,8 @@ TEST(Paths, JoinsWithOneSeparator) {
     const struct {
         const char *first, *second, *joined;
     } cases[] = {{"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a/", "/b", "a/b"}, {"", "b", "/b"}};
-    for (const auto& c : cases) EXPECT_EQ(taken(concatePath(c.first, c.second)), c.joined) << c.first << " + " << c.second;
+    for (const auto& c : cases)
+        EXPECT_EQ(taken(concatePath(c.first, c.second)), c.joined) << c.first << " + " << c.second;
 
     const std::string longFirst(3000, 'f'), longSecond(3000, 's');
     EXPECT_EQ(taken(concatePath(longFirst.c_str(), longSecond.c_str())), longFirst + "/" + longSecond);

@@ -61,7 +61,8 @@ public:
         mContext = eglCreateContext(d, config, EGL_NO_CONTEXT, contextAttributes);
         const EGLint surfaceAttributes[] = {EGL_WIDTH, WIDTH, EGL_HEIGHT, HEIGHT, EGL_NONE};
         mSurface = eglCreatePbufferSurface(d, config, surfaceAttributes);
-        if (mContext == EGL_NO_CONTEXT || mSurface == EGL_NO_SURFACE || !eglMakeCurrent(d, mSurface, mSurface, mContext)) {
+        if (mContext == EGL_NO_CONTEXT || mSurface == EGL_NO_SURFACE ||
+            !eglMakeCurrent(d, mSurface, mSurface, mContext)) {
             fail("cannot make a GL ES 1.1 context current");
             return;
         }

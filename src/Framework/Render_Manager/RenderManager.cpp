@@ -108,7 +108,8 @@ void RenderManager::updateClipping() {
     const Rect& c = mCurrentState->clip;
     glScissor(static_cast<GLint>(PIXELS_X * c.x / SCREEN_WIDTH),
               static_cast<GLint>((SCREEN_HEIGHT - c.y - c.h) * PIXELS_Y / SCREEN_HEIGHT),
-              static_cast<GLsizei>(PIXELS_X * c.w / SCREEN_WIDTH), static_cast<GLsizei>(c.h * PIXELS_Y / SCREEN_HEIGHT));
+              static_cast<GLsizei>(PIXELS_X * c.w / SCREEN_WIDTH),
+              static_cast<GLsizei>(c.h * PIXELS_Y / SCREEN_HEIGHT));
 }
 
 Color& RenderManager::getColor() { return mCurrentState->color; }
