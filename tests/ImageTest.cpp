@@ -3,12 +3,12 @@
 #include <GLES/gl.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
+#include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/PngFile.h"
 #include "support/Renderer.h"
@@ -35,13 +35,11 @@ protected:
 
     // Requests the image, keeping what it prints on standard error.
     Image* request(const std::string& name) {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        auto* image = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", name));
-        std::fflush(stdout);
-        std::fflush(stderr);
-        mStderr = testing::internal::GetCapturedStderr();
-        mStdout = testing::internal::GetCapturedStdout();
+        Image* image = nullptr;
+        const Printed printed =
+            printedBy([&] { image = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", name)); });
+        mStdout = printed.out;
+        mStderr = printed.err;
         return image;
     }
 
@@ -197,9 +195,7 @@ TEST_F(ImageTest, UnloadDeletesTheTextureOnceAndTheNextRequestLoadsAgain) {
     Image* image = request("Pics/Unload");
     const unsigned int texture = image->getTextureID();
     ASSERT_TRUE(glIsTexture(texture));
-    testing::internal::CaptureStdout();
-    image->forceUnload();
-    testing::internal::GetCapturedStdout();
+    stdoutOf([&] { image->forceUnload(); });
     EXPECT_FALSE(glIsTexture(texture));
     EXPECT_EQ(image->getTextureID(), INVALID_TEXTURE);
     image->unload();  // nothing left to delete

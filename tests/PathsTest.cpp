@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "Framework/mac/AnotherRenderTarget.h"
 #include "Framework/mac/Paths.h"
+#include "support/Captured.h"
 
 namespace {
 
@@ -18,16 +18,15 @@ std::string taken(char* owned) {
 }  // namespace
 
 TEST(Paths, FilePathIsTheAssetFolderNameAndExtension) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(taken(getFilePath("Fonts/FON2", "fnt")), "./app/native/assets/Fonts/FON2.fnt");
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getfilePath: ./app/native/assets/Fonts/FON2.fnt\n");
+    std::string path;
+    EXPECT_EQ(stdoutOf([&] { path = taken(getFilePath("Fonts/FON2", "fnt")); }),
+              "getfilePath: ./app/native/assets/Fonts/FON2.fnt\n");
+    EXPECT_EQ(path, "./app/native/assets/Fonts/FON2.fnt");
 
     // No fixed buffer: a name far longer than any path buffer comes back whole.
     const std::string longName(5000, 'n');
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(taken(getFilePath(longName.c_str(), "ttr")), "./app/native/assets/" + longName + ".ttr");
-    testing::internal::GetCapturedStdout();
+    stdoutOf([&] { path = taken(getFilePath(longName.c_str(), "ttr")); });
+    EXPECT_EQ(path, "./app/native/assets/" + longName + ".ttr");
 }
 
 TEST(Paths, JoinsWithOneSeparator) {
@@ -54,13 +53,13 @@ TEST(Paths, AppendNeverWritesPastTheBuffer) {
 
 TEST(Paths, DeviceFoldersAreUnknown) {
     char buffer[16] = "untouched";
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(getAppHome(buffer, sizeof buffer));
-    EXPECT_FALSE(getUserHome(buffer, sizeof buffer));
-    EXPECT_FALSE(getCurrentDir(buffer, sizeof buffer));
-    detectDevice();
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getAppHomegetUserHomegetCurrentDir");
+    EXPECT_EQ(stdoutOf([&] {
+                  EXPECT_FALSE(getAppHome(buffer, sizeof buffer));
+                  EXPECT_FALSE(getUserHome(buffer, sizeof buffer));
+                  EXPECT_FALSE(getCurrentDir(buffer, sizeof buffer));
+                  detectDevice();
+              }),
+              "getAppHomegetUserHomegetCurrentDir");
     EXPECT_STREQ(buffer, "untouched");
 }
 
@@ -68,19 +67,16 @@ TEST(AnotherRenderTarget, EveryOperationOnlyTraces) {
     auto trace = [](int line) {
         return "Archivo ../src/Framework/mac/AnotherRenderTarget linea: " + std::to_string(line);
     };
-    testing::internal::CaptureStdout();
-    {
-        Framework::AnotherRenderTarget target;
-        EXPECT_TRUE(target.create(512, 512, false, 0, 0));
-        EXPECT_EQ(target.getRenderTexture(), 0u);
-        EXPECT_EQ(target.getRenderTexture(), 0u);
-        EXPECT_TRUE(target.beginAsCurrentRenderTarget());
-        EXPECT_TRUE(target.endAsCurrentRenderTarget());
-        EXPECT_TRUE(target.renderTexture(0, 0, 480, 320, 1));
-        glInit(1024, 600);
-    }
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(stdoutOf([] {
+                  Framework::AnotherRenderTarget target;
+                  EXPECT_TRUE(target.create(512, 512, false, 0, 0));
+                  EXPECT_EQ(target.getRenderTexture(), 0u);
+                  EXPECT_EQ(target.getRenderTexture(), 0u);
+                  EXPECT_TRUE(target.beginAsCurrentRenderTarget());
+                  EXPECT_TRUE(target.endAsCurrentRenderTarget());
+                  EXPECT_TRUE(target.renderTexture(0, 0, 480, 320, 1));
+                  glInit(1024, 600);
+              }),
               trace(45) + trace(71) + trace(128) + trace(128) + trace(135) + trace(173) + trace(187) + trace(22) +
                   trace(55));
 }

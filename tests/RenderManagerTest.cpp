@@ -2,12 +2,11 @@
 
 #include <GLES/gl.h>
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Sources/MainApp.h"
+#include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/Renderer.h"
 
@@ -43,13 +42,6 @@ Pixel currentColor() {
 
 const Pixel WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255}, RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255},
     BLUE{0, 0, 255, 255};
-
-std::string stdoutOf(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 const std::string UNMATCHED_POP =
     "ERROR in line 111 - file ../src/Framework/Render_Manager/RenderManager\n"

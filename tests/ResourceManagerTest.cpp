@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
+#include "support/Captured.h"
 #include "support/RunFolder.h"
 
 using namespace Framework;
@@ -51,13 +51,6 @@ public:
 };
 
 CountingResource* counted(Resource* r) { return static_cast<CountingResource*>(r); }
-
-std::string stdoutOf(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 const std::string LOAD_FAILED_BLOCK =
     "======== getResource() ERROR :: could't load the image\n===> Resource Type: COUNT\n"
@@ -204,18 +197,18 @@ TEST(RenderManager, ServesTheGraphicKeys) {
         const char* key;
         const char* stored;
     } cases[] = {{"FONT", "FONT"}, {"IMAGE", "IMAGE"}, {"SPRITE", "SPRITE"}, {"SPRITEFL", "SPRITE"}};
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
     for (const auto& c : cases) {
-        Resource* r = registry->getResource(c.key, "Keys/Served");
+        Resource* r = nullptr;
+        printedBy([&] { r = registry->getResource(c.key, "Keys/Served"); });
         ASSERT_NE(r, nullptr) << c.key;
         EXPECT_EQ(r->mType, c.stored) << c.key;
         EXPECT_EQ(registry->findResManager(c.key), registry->findResManager("IMAGE"));
     }
-    Resource* first = registry->getResource("SPRITEFL", "Keys/Fresh");
-    Resource* second = registry->getResource("SPRITEFL", "Keys/Fresh");
-    testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
+    Resource *first = nullptr, *second = nullptr;
+    printedBy([&] {
+        first = registry->getResource("SPRITEFL", "Keys/Fresh");
+        second = registry->getResource("SPRITEFL", "Keys/Fresh");
+    });
     EXPECT_NE(first, second);
     EXPECT_EQ(second->mId, first->mId + 1);
     EXPECT_TRUE(first->mLoaded);

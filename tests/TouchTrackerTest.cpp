@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "Framework/mac/TouchTracker.h"
+#include "support/Captured.h"
 
 using namespace Framework;
 
@@ -18,10 +18,7 @@ TouchTracker* freshTracker() {
 }
 
 std::string logOf(TouchTracker* tracker, _TPoint<float> position, _TPoint<float> previous, int phase) {
-    testing::internal::CaptureStdout();
-    tracker->announceTouch(position, previous, phase);
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+    return stdoutOf([&] { tracker->announceTouch(position, previous, phase); });
 }
 
 }  // namespace

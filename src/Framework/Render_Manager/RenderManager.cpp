@@ -39,6 +39,17 @@ void putColor(float* out, Color const& c) {
     out[3] = c.a;
 }
 
+// Vertices of size floats with a colour each, untextured; the colour array is left off again.
+void drawColored(GLenum mode, GLint size, float const* vertices, float const* colors, GLsizei count) {
+    glEnableClientState(GL_COLOR_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+    glColorPointer(4, GL_FLOAT, 0, colors);
+    glVertexPointer(size, GL_FLOAT, 0, vertices);
+    glDrawArrays(mode, 0, count);
+    glEnable(GL_TEXTURE_2D);
+    glDisableClientState(GL_COLOR_ARRAY);
+}
+
 // The four corners in the order every filled rectangle is drawn: bottom-left, top-left, top-right,
 // bottom-right, as a triangle fan.
 void rectFan(float* v, float x, float y, float w, float h) {
@@ -221,13 +232,7 @@ void RenderManager::fillRectVertexColored(float const& x, float const& y, float 
     const Point3D& t = mCurrentState->translation;
     glPushMatrix();
     glTranslatef(t.x, t.y, t.z);
-    glDisable(GL_TEXTURE_2D);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColorPointer(4, GL_FLOAT, 0, colors);
-    glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glEnable(GL_TEXTURE_2D);
-    glDisableClientState(GL_COLOR_ARRAY);
+    drawColored(GL_TRIANGLE_FAN, 2, vertices, colors, 4);
     glPopMatrix();
     updateColorMultiply();
 }
@@ -244,14 +249,8 @@ void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2
         mLineColors.insert(mLineColors.end(), colors, colors + 8);
         return;
     }
-    glEnableClientState(GL_COLOR_ARRAY);
-    glDisable(GL_TEXTURE_2D);
     glLineWidth(width);
-    glColorPointer(4, GL_FLOAT, 0, colors);
-    glVertexPointer(3, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_LINES, 0, 2);
-    glEnable(GL_TEXTURE_2D);
-    glDisableClientState(GL_COLOR_ARRAY);
+    drawColored(GL_LINES, 3, vertices, colors, 2);
 }
 
 void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2, float const& y2,
@@ -287,16 +286,10 @@ void RenderManager::disableLineStack() { mCurrentState->lineStack = false; }
 
 void RenderManager::drawLineStack() {
     glPushMatrix();
-    glEnableClientState(GL_COLOR_ARRAY);
-    glDisable(GL_TEXTURE_2D);
     glLineWidth(1);
-    glColorPointer(4, GL_FLOAT, 0, mLineColors.data());
-    glVertexPointer(3, GL_FLOAT, 0, mLineVertices.data());
-    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(mLineVertices.size() / 3));
+    drawColored(GL_LINES, 3, mLineVertices.data(), mLineColors.data(), static_cast<GLsizei>(mLineVertices.size() / 3));
     std::vector<float>().swap(mLineVertices);
     std::vector<float>().swap(mLineColors);
-    glEnable(GL_TEXTURE_2D);
-    glDisableClientState(GL_COLOR_ARRAY);
     glPopMatrix();
 }
 
