@@ -2,19 +2,44 @@
 
 #include <utility>
 
+#include "Framework/Debug_Helpers/SystemOut.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "Sources/CommonData.h"
+#include "Sources/GameData.h"
 
 namespace Framework {
+
+namespace {
+
+constexpr float ANNOUNCEMENT_SECONDS = 3.0f;
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+}  // namespace
 
 AwardsManager* AwardsManager::getInstance() {
     static AwardsManager* spInstance = new AwardsManager();
     return spInstance;
 }
 
-void AwardsManager::update() {}
+void AwardsManager::update() {
+    int got = 0;
+    bool running = false;
+    for (auto& entry : CommonData::getInstance()->awards) {
+        Award& award = entry.second;
+        if (award.got) {
+            ++got;
+        } else if (!running && award.bannerTimer > 0.0f) {
+            award.bannerTimer -= FRAME_SECONDS;
+            if (award.bannerTimer > 0.0f)
+                running = true;
+            else
+                award.got = true;  // counted from the next frame on
+        }
+    }
+    GameData::getInstance()->awardsGot = got;
+}
 
 void AwardsManager::render(RenderManager&) {}
 
@@ -31,8 +56,49 @@ void AwardsManager::addAward(std::string name, std::string description, int rewa
 
 void AwardsManager::clearAwards() { CommonData::getInstance()->awards.clear(); }
 
+bool AwardsManager::setAward(const std::string& name) {
+    Award* award = grantable(name);
+    if (!award) return false;
+    award->bannerTimer = ANNOUNCEMENT_SECONDS;
+    award->pending = true;  // its money waits to be cashed in
+    return true;
+}
+
+bool AwardsManager::setAwardSilent(const std::string& name) {
+    Award* award = grantable(name);
+    if (!award) return false;
+    award->got = true;
+    award->pending = false;
+    return true;
+}
+
+Award* AwardsManager::getAward(const std::string& name) {
+    SystemOut::getInstance()->write("Getting award... " + name);
+    auto& awards = CommonData::getInstance()->awards;
+    auto found = awards.find(name);
+    return found == awards.end() ? nullptr : &found->second;
+}
+
+void AwardsManager::syncWithOpenFeint() { SystemOut::getInstance()->write("Syncing with OF"); }
+
 void AwardsManager::reloadAwardsSprite() {
     SPRITE_ACHIEVE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Achieve"));
+}
+
+Award* AwardsManager::grantable(const std::string& name) {
+    CommonData* data = CommonData::getInstance();
+    auto found = data->awards.find(name);
+    if (found == data->awards.end()) {
+        // The progress file keeps the flags by position in the table: never add to it here.
+        SystemOut::getInstance()->write("-> No award named " + name);
+        return nullptr;
+    }
+    Award& award = found->second;
+    if (award.got || award.bannerTimer > 0.0f) return nullptr;
+    const int country = award.countryIndex;
+    if (country < 0 || country >= static_cast<int>(data->countries.size()) || data->countries[country].locked)
+        return nullptr;
+    return &award;
 }
 
 }  // namespace Framework

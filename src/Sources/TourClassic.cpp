@@ -32,6 +32,24 @@ const char* const LOADING_PHRASES[] = {
     "\"Sometimes I wish we had never\nlearned to fly at all.\"\n\nA wartime prime minister",
 };
 
+// Award rules, in the order of AwardType.
+const TourData::AwardRuleNames RULE_NAMES = {
+    {
+        {"Penguin", "Chicken", "Gull", "Spine-Tailed Swift", "Frigate Bird", "Canvasback duck"},
+        {"Bungee Jumper", "Suicidal Tolvo!", "Geronimo!!!!!!"},
+        {"High Flight!", "Estratosphere", "Space Ace"},
+        {"Snail", "Persistent Snail", "Master Snail"},
+        {"Nice And Steady", "Got It Right!", "Adoctrinated"},
+        {"Air Surfer", "Wave Master!"},
+        {"Dapping Apprentice", "Dapping Scholar", "Dapping Master"},
+        {"Persistence"},
+        {"Good Gliding"},
+        {"Got Fuel?"},
+        {"Greedy"},
+    },
+    {"Get a Life!", "Max Power!", nullptr, "Ouch!", "Kamikaze"},
+};
+
 }  // namespace
 
 TourClassic::TourClassic() {
@@ -113,8 +131,8 @@ void TourClassic::createGameAwards() {
     fillAwards(awards, std::size(awards));
 }
 
-void TourClassic::setGameAward(AwardType) {}
+void TourClassic::setGameAward(AwardType type) { setEventAward(RULE_NAMES, type); }
 
-void TourClassic::checkAndSetAward(AwardType, float) {}
+void TourClassic::checkAndSetAward(AwardType type, float value) { checkMeasuredAwards(RULE_NAMES, type, value); }
 
-void TourClassic::updateStrangeAwards() {}
+void TourClassic::updateStrangeAwards() { updateGatheringAwards(RULE_NAMES); }

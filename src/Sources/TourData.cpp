@@ -9,6 +9,7 @@
 #include "Sources/AwardsManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
+#include "Sources/Game_States/Game.h"
 #include "Sources/TourClassic.h"
 #include "Sources/TourUSA.h"
 
@@ -84,6 +85,42 @@ const ShopRow SHOP_ROWS[] = {
     {FUEL, -1, 12, "Fuel Efficiency", "Fuel level 7", 300000, 300000},
 };
 
+enum class Test { ABOVE, AT_LEAST, EQUAL };
+
+// The tests of each measured type, in order; each test that passes requests its award.
+const struct {
+    Test test;
+    int count;
+    float thresholds[6];
+} MEASURED_TESTS[AWARD_MONEY_BAGS + 1] = {
+    {Test::ABOVE, 6, {70, 120, 170, 220, 270, 300}},  // AWARD_SPEED
+    {Test::ABOVE, 3, {200, 400, 600}},                // AWARD_FREEFALL
+    {Test::ABOVE, 3, {300, 500, 800}},                // AWARD_ALTITUDE
+    {Test::ABOVE, 3, {50, 280, 400}},                 // AWARD_NEAR_FLOOR
+    {Test::ABOVE, 3, {150, 300, 500}},                // AWARD_ATTACK_ANGLE
+    {Test::AT_LEAST, 2, {5, 10}},                     // AWARD_DIVE_CHAIN
+    {Test::EQUAL, 3, {3, 6, 10}},                     // AWARD_DAPS
+    {Test::AT_LEAST, 1, {50}},                        // AWARD_FLIGHTS
+    {Test::ABOVE, 1, {450}},                          // AWARD_GLIDER_DISTANCE
+    {Test::AT_LEAST, 1, {20}},                        // AWARD_FUEL_CANS
+    {Test::AT_LEAST, 1, {70}},                        // AWARD_MONEY_BAGS
+};
+
+bool passes(Test test, float value, float threshold) {
+    switch (test) {
+        case Test::ABOVE: return value > threshold;
+        case Test::AT_LEAST: return value >= threshold;
+        case Test::EQUAL: return value == threshold;
+    }
+    return false;
+}
+
+void describe(const char* awardName, const std::string& description) {
+    auto& awards = CommonData::getInstance()->awards;
+    auto found = awards.find(awardName);
+    if (found != awards.end()) found->second.description = description;
+}
+
 std::string gatherDescription(const char* format, int target, int gathered) {
     return strFormat(format, target, std::max(0, target - gathered));
 }
@@ -157,4 +194,23 @@ std::string TourData::moneyBagsDescription() {
 std::string TourData::fuelCansDescription() {
     return gatherDescription("Gather %i fuel jerrycans\n(%i remaining)", 20,
                              Framework::GameData::getInstance()->fuelCansPicked);
+}
+
+void TourData::checkMeasuredAwards(const AwardRuleNames& names, AwardType type, float value) {
+    if (type < AWARD_SPEED || type > AWARD_MONEY_BAGS) return;
+    const auto& tests = MEASURED_TESTS[type];
+    for (int i = 0; i < tests.count; ++i)
+        if (passes(tests.test, value, tests.thresholds[i]))
+            Framework::Game::getInstance()->setAward(names.measured[type][i]);
+}
+
+void TourData::setEventAward(const AwardRuleNames& names, AwardType type) {
+    if (type < AWARD_EVERYTHING || type > AWARD_HIGH_CRASH) return;
+    const char* name = names.events[type - AWARD_EVERYTHING];
+    if (name) Framework::AwardsManager::getInstance()->setAward(name);
+}
+
+void TourData::updateGatheringAwards(const AwardRuleNames& names) {
+    describe(names.measured[AWARD_MONEY_BAGS][0], moneyBagsDescription());
+    describe(names.measured[AWARD_FUEL_CANS][0], fuelCansDescription());
 }

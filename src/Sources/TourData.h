@@ -80,6 +80,13 @@ public:
         int countryIndex;
     };
 
+    // The award names of one tour for the rules both tours share: for each measured type the awards
+    // of its tests in order, for each event the award it grants (null for none).
+    struct AwardRuleNames {
+        const char* measured[AWARD_MONEY_BAGS + 1][6];
+        const char* events[AWARD_HIGH_CRASH - AWARD_EVERYTHING + 1];
+    };
+
 protected:
     // Both tours sell the same goods; they differ only in a few prices.
     static void fillShopItems(TourType pricesOf);
@@ -90,6 +97,13 @@ protected:
     // Descriptions of the two gathering awards, counting what is still missing (never below 0).
     static std::string moneyBagsDescription();
     static std::string fuelCansDescription();
+
+    // Requests every award whose test the measured value passes, through the in-game state.
+    static void checkMeasuredAwards(const AwardRuleNames& names, AwardType type, float value);
+    // Requests the award of an event straight from the award manager.
+    static void setEventAward(const AwardRuleNames& names, AwardType type);
+    // Rewrites the descriptions of the two gathering awards.
+    static void updateGatheringAwards(const AwardRuleNames& names);
 };
 
 // The current tour; the world tour is created on the first call. Never null.

@@ -33,6 +33,24 @@ const char* const LOADING_PHRASES[] = {
     "\"Ambition is a dream\nwith a big engine.\"\n-A famous singer",
 };
 
+// Award rules, in the order of AwardType.
+const TourData::AwardRuleNames RULE_NAMES = {
+    {
+        {"Fleetwood", "Firebird", "Charger", "Corvette", "Mustang", "DeLorean"},
+        {"Living on the Edge", "Don't Be Cruel", "Free Falling"},
+        {"A small step!", "Up, up, and away", "Space Race"},
+        {"Creepy Crawler", "Grass roots", "Grounded for Life"},
+        {"No Turbulence", "Smooth Sailing", "All Systems Nominal"},
+        {"In and Out", "Surfing USA"},
+        {"Dap Enthusiast", "Dap Afficionado", "Professional Dapper"},
+        {"Never Give Up"},
+        {"Blue Angel"},
+        {"Fueltastic"},
+        {"Capitalist"},
+    },
+    {"Seriously!", "Shock & Awe", nullptr, "Oops, I did it again!", "Sub Prime"},
+};
+
 }  // namespace
 
 TourUSA::TourUSA() {
@@ -115,8 +133,8 @@ void TourUSA::createGameAwards() {
     fillAwards(awards, std::size(awards));
 }
 
-void TourUSA::setGameAward(AwardType) {}
+void TourUSA::setGameAward(AwardType type) { setEventAward(RULE_NAMES, type); }
 
-void TourUSA::checkAndSetAward(AwardType, float) {}
+void TourUSA::checkAndSetAward(AwardType type, float value) { checkMeasuredAwards(RULE_NAMES, type, value); }
 
-void TourUSA::updateStrangeAwards() {}
+void TourUSA::updateStrangeAwards() { updateGatheringAwards(RULE_NAMES); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Framework/State_Manager/AppState.h"
 
 namespace Framework {
@@ -8,6 +10,9 @@ namespace Framework {
 class Game : public AppState {
 public:
     static Game* getInstance();
+
+    // Grants an award won in the flight; a granted award counts as new for the traveler case.
+    void setAward(std::string name);
 };
 
 }  // namespace Framework
