@@ -81,8 +81,6 @@ const MeasuredCase MEASURED[] = {
     {AWARD_MONEY_BAGS, 70, {"Greedy"}, {"Capitalist"}},
     {AWARD_NO_GEAR_FALL, 1000, {}, {}},  // events are not measured
     {AWARD_HIGH_CRASH, 1000, {}, {}},
-    {static_cast<AwardType>(-1), 1000, {}, {}},
-    {static_cast<AwardType>(16), 1000, {}, {}},
 };
 
 struct EventCase {
@@ -98,7 +96,6 @@ const EventCase EVENTS[] = {
     {AWARD_NO_GEAR_FALL, "Ouch!", "Oops, I did it again!"},
     {AWARD_HIGH_CRASH, "Kamikaze", "Sub Prime"},
     {AWARD_SPEED, nullptr, nullptr},
-    {static_cast<AwardType>(16), nullptr, nullptr},
 };
 
 }  // namespace

@@ -197,7 +197,7 @@ std::string TourData::fuelCansDescription() {
 }
 
 void TourData::checkMeasuredAwards(const AwardRuleNames& names, AwardType type, float value) {
-    if (type < AWARD_SPEED || type > AWARD_MONEY_BAGS) return;
+    if (type > AWARD_MONEY_BAGS) return;  // an event
     const auto& tests = MEASURED_TESTS[type];
     for (int i = 0; i < tests.count; ++i)
         if (passes(tests.test, value, tests.thresholds[i]))
@@ -205,7 +205,7 @@ void TourData::checkMeasuredAwards(const AwardRuleNames& names, AwardType type, 
 }
 
 void TourData::setEventAward(const AwardRuleNames& names, AwardType type) {
-    if (type < AWARD_EVERYTHING || type > AWARD_HIGH_CRASH) return;
+    if (type < AWARD_EVERYTHING) return;  // a measured value
     const char* name = names.events[type - AWARD_EVERYTHING];
     if (name) Framework::AwardsManager::getInstance()->setAward(name);
 }
