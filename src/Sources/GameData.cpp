@@ -176,9 +176,10 @@ enum class ReadResult { LOADED, MISSING, UNUSABLE };
 // file, kept aside so that the next save does not destroy it.
 ReadResult readRecord(const std::string& path, GameData& record) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int openError = errno;
     log("-> LOADING DATA...");
     if (fd < 0) {
-        if (errno != ENOENT) log("-> Cannot open the progress file: " + errorText());
+        if (openError != ENOENT) log("-> Cannot open the progress file: " + std::string(std::strerror(openError)));
         return ReadResult::MISSING;
     }
     struct stat info;
