@@ -1,11 +1,6 @@
+#include "AppShell.h"
 #include "Sources/MainApp.h"
 
-// Until the platform shell lands the program runs one frame without a window.
 int main() {
-    Framework::MainApp* app = Framework::MainApp::getInstance();
-    app->initialize();
-    app->updating();
-    app->rendering();
-    app->destroy();
-    return 0;
+    return AppShell::run(*Framework::MainApp::getInstance(), [] { Framework::MainApp::getInstance()->destroy(); });
 }

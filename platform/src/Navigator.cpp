@@ -1,0 +1,101 @@
+#include <bps/navigator.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Standin.h"
+
+extern char** environ;
+
+namespace {
+
+bool sRequested = false;
+bool sRotationLocked = false;
+// Openers started and not yet reaped.
+std::vector<pid_t> sChildren;
+
+// Only http and https addresses with a host, of printable ASCII without blanks: nothing that a
+// browser could take as an option, a local file or a second argument.
+bool acceptable(const char* uri) {
+    static const char* const kSchemes[] = {"http://", "https://"};
+    size_t length = std::strlen(uri);
+    for (const char* scheme : kSchemes) {
+        size_t n = std::strlen(scheme);
+        if (length > n && strncasecmp(uri, scheme, n) == 0) {
+            for (const char* c = uri; *c; ++c)
+                if (*c <= ' ' || *c >= 0x7f) return false;
+            return uri[n] != '/';
+        }
+    }
+    return false;
+}
+
+int fail(char** err, const std::string& text) {
+    if (err) *err = strdup(text.c_str());
+    return BPS_FAILURE;
+}
+
+void reap() {
+    for (size_t i = 0; i < sChildren.size();) {
+        if (waitpid(sChildren[i], nullptr, WNOHANG) != 0) {
+            sChildren.erase(sChildren.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+namespace standin {
+
+void navigatorReset() {
+    sRequested = false;
+    sRotationLocked = false;
+}
+
+void navigatorBeginPass() { reap(); }
+
+void navigatorPushExit() {
+    if (!sRequested) return;
+    bps_event event{};
+    event.domain = DOMAIN_NAVIGATOR;
+    event.code = NAVIGATOR_EXIT;
+    pushEvent(event);
+}
+
+}  // namespace standin
+
+int navigator_request_events(int flags) {
+    if (flags != 0 || !standin::eventServiceRunning() || standin::failing("navigator_request_events"))
+        return BPS_FAILURE;
+    sRequested = true;
+    return BPS_SUCCESS;
+}
+
+int navigator_get_domain() { return standin::DOMAIN_NAVIGATOR; }
+
+int navigator_rotation_lock(bool locked) {
+    if (standin::failing("navigator_rotation_lock")) return BPS_FAILURE;
+    sRotationLocked = locked;
+    return BPS_SUCCESS;
+}
+
+int navigator_invoke(const char* uri, char** err) {
+    if (!uri || !acceptable(uri)) return fail(err, "navigator_invoke: not an http or https address");
+    reap();
+    // The address is one argument of the opener, which is started directly: no shell sees it.
+    const char* opener = standin::setting("TOLVO_URL_OPENER");
+    if (!opener) opener = "xdg-open";
+    char* argv[] = {const_cast<char*>(opener), const_cast<char*>(uri), nullptr};
+    pid_t child = 0;
+    int rc = posix_spawnp(&child, opener, nullptr, nullptr, argv, environ);
+    if (rc != 0) return fail(err, std::string("navigator_invoke: cannot start ") + opener + ": " + std::strerror(rc));
+    sChildren.push_back(child);
+    return BPS_SUCCESS;
+}

@@ -1,0 +1,199 @@
+#include "Script.h"
+
+#include <bps/screen.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "Standin.h"
+
+namespace standin {
+
+namespace {
+
+constexpr long kMaxFrame = 1000000000;
+constexpr int kWidth = 1024, kHeight = 600;
+
+bool toLong(const std::string& word, long& value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(word.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
+}
+
+bool toFloat(const std::string& word, float& value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(word.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(value);
+}
+
+struct Keyword {
+    const char* name;
+    ScriptCommand::Kind kind;
+};
+const Keyword kKeywords[] = {
+    {"down", ScriptCommand::DOWN}, {"move", ScriptCommand::MOVE},
+    {"up", ScriptCommand::UP},     {"tilt", ScriptCommand::TILT},
+    {"screenshot", ScriptCommand::SCREENSHOT}, {"exit", ScriptCommand::EXIT},
+};
+
+// Parses one line that holds a command; false with the reason.
+bool parseLine(const std::string& line, ScriptCommand& command, std::string& reason) {
+    std::istringstream in(line);
+    std::string frame, name;
+    in >> frame >> name;
+    if (!toLong(frame, command.frame) || command.frame < 1 || command.frame > kMaxFrame) {
+        reason = "'" + frame + "' is not a frame number (1 to 1000000000)";
+        return false;
+    }
+    const Keyword* keyword = nullptr;
+    for (const Keyword& k : kKeywords)
+        if (name == k.name) keyword = &k;
+    if (!keyword) {
+        reason = name.empty() ? "a command must follow the frame number" : "unknown command '" + name + "'";
+        return false;
+    }
+    command.kind = keyword->kind;
+
+    std::vector<std::string> args;
+    if (command.kind == ScriptCommand::SCREENSHOT) {
+        std::string rest;
+        std::getline(in, rest);
+        size_t first = rest.find_first_not_of(" \t"), last = rest.find_last_not_of(" \t");
+        if (first == std::string::npos) {
+            reason = "screenshot needs a file path";
+            return false;
+        }
+        command.path = rest.substr(first, last - first + 1);
+        return true;
+    }
+    for (std::string word; in >> word;) args.push_back(word);
+
+    switch (command.kind) {
+        case ScriptCommand::DOWN:
+        case ScriptCommand::MOVE:
+        case ScriptCommand::UP: {
+            long x = 0, y = 0;
+            if (args.size() != 2 || !toLong(args[0], x) || !toLong(args[1], y)) {
+                reason = name + " needs two whole numbers: x y";
+                return false;
+            }
+            if (x < 0 || x > kWidth || y < 0 || y > kHeight) {
+                reason = "position " + args[0] + " " + args[1] + " is off the 1024 x 600 screen";
+                return false;
+            }
+            command.x = int(x);
+            command.y = int(y);
+            return true;
+        }
+        case ScriptCommand::TILT:
+            if (args.size() != 3 || !toFloat(args[0], command.xyz[0]) || !toFloat(args[1], command.xyz[1]) ||
+                !toFloat(args[2], command.xyz[2])) {
+                reason = "tilt needs three numbers: x y z in m/s^2";
+                return false;
+            }
+            return true;
+        default:
+            if (!args.empty()) {
+                reason = "unexpected text '" + args[0] + "' after exit";
+                return false;
+            }
+            return true;
+    }
+}
+
+// The script being played, and the next command to play.
+std::vector<ScriptCommand> sScript;
+size_t sNext = 0;
+bool sLoaded = false;
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
+    commands.clear();
+    std::istringstream in(text);
+    std::string line;
+    long exitFrame = 0;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        ScriptCommand command;
+        std::string reason;
+        if (!parseLine(line, command, reason)) {
+        } else if (!commands.empty() && command.frame < commands.back().frame) {
+            reason = "frame " + std::to_string(command.frame) + " comes after frame " +
+                     std::to_string(commands.back().frame);
+        } else if (exitFrame && command.frame > exitFrame) {
+            reason = "nothing can follow the exit at frame " + std::to_string(exitFrame);
+        } else if (exitFrame && command.kind == ScriptCommand::EXIT) {
+            reason = "a second exit";
+        }
+        if (!reason.empty()) {
+            error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+        if (command.kind == ScriptCommand::EXIT) exitFrame = command.frame;
+        commands.push_back(command);
+    }
+    if (!exitFrame) {
+        error = "the script has no exit command";
+        return false;
+    }
+    return true;
+}
+
+bool scriptLoadFromSetting(std::string& error) {
+    sScript.clear();
+    sNext = 0;
+    sLoaded = false;
+    const char* path = setting("TOLVO_INPUT_SCRIPT");
+    if (!path) return true;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = std::string(path) + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!parseScript(text.str(), sScript, error)) {
+        error = std::string(path) + ":" + (error.rfind("line ", 0) == 0 ? error.substr(5) : " " + error);
+        sScript.clear();
+        return false;
+    }
+    sLoaded = true;
+    return true;
+}
+
+bool scriptLoaded() { return sLoaded; }
+
+void scriptBeginPass(long frame) {
+    static const int kTouchTypes[] = {SCREEN_EVENT_TOUCH_DOWN, SCREEN_EVENT_TOUCH_MOVE, SCREEN_EVENT_TOUCH_UP};
+    for (; sLoaded && sNext < sScript.size() && sScript[sNext].frame <= frame; ++sNext) {
+        const ScriptCommand& command = sScript[sNext];
+        switch (command.kind) {
+            case ScriptCommand::DOWN:
+            case ScriptCommand::MOVE:
+            case ScriptCommand::UP:
+                screenPushTouch(kTouchTypes[command.kind], command.x, command.y);
+                break;
+            case ScriptCommand::TILT:
+                sensorSetReading(command.xyz[0], command.xyz[1], command.xyz[2]);
+                break;
+            case ScriptCommand::SCREENSHOT:
+                screenRequestScreenshot(command.path);
+                break;
+            case ScriptCommand::EXIT:
+                navigatorPushExit();
+                break;
+        }
+    }
+}
+
+}  // namespace standin
