@@ -21,7 +21,7 @@ struct strm_dict {
 struct mmr_context {
     mmr_connection* connection = nullptr;
     std::string name;
-    mmr_error_info_t error{};
+    mmr_error_info_t error{};        // the outcome of the last call
     bool output = false;
     int level = 100;                 // output volume, 0..100
     GstElement* playbin = nullptr;   // the attached input
@@ -266,6 +266,7 @@ const mmr_error_info_t* mmr_error_info(mmr_context_t* context) { return context 
 
 int mmr_output_attach(mmr_context_t* context, const char* url, const char* type) {
     if (!context) return -1;
+    context->error = {};
     if (!url || !type) return fail(context, MMR_ERROR_INVALID_PARAMETER);
     if (std::strcmp(type, "audio") != 0) return fail(context, MMR_ERROR_UNSUPPORTED_VALUE);
     if (std::strcmp(url, "audio:default") != 0) return fail(context, MMR_ERROR_OUTPUT_UNAVAILABLE);
@@ -279,6 +280,7 @@ int mmr_output_parameters(mmr_context_t* context, unsigned int output_id, strm_d
         strm_dict_destroy(parameters);
         return -1;
     }
+    context->error = {};
     int level = context->level;
     bool valid = readDictionary(parameters, [&](const std::string& key, const std::string& value) {
         return key == "volume" && toLevel(value, level);
@@ -292,6 +294,7 @@ int mmr_output_parameters(mmr_context_t* context, unsigned int output_id, strm_d
 int mmr_input_attach(mmr_context_t* context, const char* url, const char* type) {
     static const char kFile[] = "file://";
     if (!context) return -1;
+    context->error = {};
     if (!url || !type) return fail(context, MMR_ERROR_INVALID_PARAMETER);
     if (std::strcmp(type, "autolist") != 0 && std::strcmp(type, "track") != 0)
         return fail(context, MMR_ERROR_UNSUPPORTED_VALUE);
@@ -321,6 +324,7 @@ int mmr_input_parameters(mmr_context_t* context, strm_dict_t* parameters) {
         strm_dict_destroy(parameters);
         return -1;
     }
+    context->error = {};
     bool repeat = context->repeat;
     bool valid = readDictionary(parameters, [&](const std::string& key, const std::string& value) {
         if (key != "repeat" || (value != "all" && value != "none" && value != "0")) return false;
@@ -335,6 +339,7 @@ int mmr_input_parameters(mmr_context_t* context, strm_dict_t* parameters) {
 
 int mmr_play(mmr_context_t* context) {
     if (!context) return -1;
+    context->error = {};
     if (!context->playbin || !context->output) return fail(context, MMR_ERROR_INVALID_STATE);
     if (context->state == MMR_PLAYING) return 0;
     if (gst_element_set_state(context->playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
@@ -345,6 +350,7 @@ int mmr_play(mmr_context_t* context) {
 
 int mmr_stop(mmr_context_t* context) {
     if (!context) return -1;
+    context->error = {};
     if (!context->playbin || context->state == MMR_STOPPED) return 0;
     // Going down to READY posts no state message of its own, so the stop is reported here.
     gst_element_set_state(context->playbin, GST_STATE_READY);

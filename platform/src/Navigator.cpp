@@ -87,6 +87,7 @@ int navigator_rotation_lock(bool locked) {
 }
 
 int navigator_invoke(const char* uri, char** err) {
+    if (standin::failing("navigator_invoke")) return BPS_FAILURE;  // as a platform failing with no reason
     if (!uri || !acceptable(uri)) return fail(err, "navigator_invoke: not an http or https address");
     reap();
     // The address is one argument of the opener, which is started directly: no shell sees it.

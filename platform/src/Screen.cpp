@@ -277,6 +277,7 @@ int screen_create_context(screen_context_t* context, int type) {
     sScreenshots.clear();
     sNextPassNs = 0;
     sKeys = {};
+    sKeyMapShown = false;
     return 0;
 }
 

@@ -4,7 +4,8 @@
 #include <sys/types.h>
 
 // Media renderer: a connection holds named contexts; a context plays one file input on one audio
-// output. Calls that take a context return -1 on failure and leave the reason in mmr_error_info.
+// output. Calls that take a context return -1 on failure; mmr_error_info then tells the reason
+// (MMR_ERROR_NONE after a call that succeeded).
 
 typedef struct mmr_connection mmr_connection_t;
 typedef struct mmr_context mmr_context_t;

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <bps/navigator.h>
+
+#include <string>
+
+#include "Passes.h"
+
+TEST(Navigator, OpensHttpAddressesAsOneArgumentWithoutAShell) {
+    const char* const accepted[] = {
+        "http://example.com",
+        "https://example.com/more/games?a=1&b=2#top",
+        "HTTPS://EXAMPLE.COM",
+        "https://example.com/$(touch${IFS}pwned);`id`|'\"*",
+    };
+    for (const char* url : accepted) {
+        RecordingOpener opener;
+        char* error = nullptr;
+        EXPECT_EQ(navigator_invoke(url, &error), BPS_SUCCESS) << url;
+        EXPECT_EQ(error, nullptr);
+        EXPECT_EQ(opener.arguments(), std::string("1\n") + url + "\n");
+    }
+}
+
+TEST(Navigator, RefusesEverythingElseWithAnErrorText) {
+    const char* const refused[] = {
+        "",
+        "example.com",
+        "ftp://example.com",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "https:example.com",
+        "http://",
+        "http:///etc/passwd",
+        " https://example.com",
+        "-https://example.com",
+        "https://example.com/a b",
+        "https://example.com/\n--help",
+        "https://example.com/\t",
+        "https://example.com/\x7f",
+        "https://ex\xc3\xa4mple.com",
+    };
+    for (const char* url : refused) {
+        RecordingOpener opener;
+        char* error = nullptr;
+        EXPECT_EQ(navigator_invoke(url, &error), BPS_FAILURE) << url;
+        ASSERT_NE(error, nullptr);
+        EXPECT_STREQ(error, "navigator_invoke: not an http or https address");
+        bps_free(error);
+        EXPECT_FALSE(opener.ran()) << url;
+    }
+    EXPECT_EQ(navigator_invoke(nullptr, nullptr), BPS_FAILURE);
+}
+
+TEST(Navigator, ReportsAnOpenerThatCannotStart) {
+    ScopedSetting opener("TOLVO_URL_OPENER", "/nonexistent/opener");
+    char* error = nullptr;
+    EXPECT_EQ(navigator_invoke("https://example.com", &error), BPS_FAILURE);
+    ASSERT_NE(error, nullptr);
+    EXPECT_STREQ(error, "navigator_invoke: cannot start /nonexistent/opener: No such file or directory");
+    bps_free(error);
+}
+
+TEST(Navigator, SendsExitEventsOnceAskedFor) {
+    ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
+    EXPECT_EQ(navigator_rotation_lock(false), BPS_SUCCESS);
+    EXPECT_EQ(navigator_request_events(0), BPS_SUCCESS);
+    {
+        ScopedSetting fail("TOLVO_FAIL", "navigator_rotation_lock");
+        EXPECT_EQ(navigator_rotation_lock(false), BPS_FAILURE);
+    }
+    bps_shutdown();
+    EXPECT_EQ(navigator_request_events(0), BPS_FAILURE);
+}

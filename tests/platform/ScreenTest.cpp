@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../support/Xvfb.h"
+#include "Passes.h"
+
+namespace {
+
+// A context with one shown window, seen from a second X connection as a client would see it.
+class ShownWindow {
+public:
+    ShownWindow() {
+        EXPECT_EQ(screen_create_context(&mContext, SCREEN_APPLICATION_CONTEXT), 0);
+        EXPECT_EQ(bps_initialize(), BPS_SUCCESS);
+        EXPECT_EQ(screen_request_events(mContext), 0);
+        EXPECT_EQ(navigator_request_events(0), BPS_SUCCESS);
+        EXPECT_EQ(screen_create_window(&mWindow, mContext), 0);
+        EXPECT_EQ(screen_create_window_buffers(mWindow, 2), 0);
+        mX = XOpenDisplay(nullptr);
+        mHandle = screen_get_native_window(mWindow);
+    }
+    ~ShownWindow() {
+        if (mX) XCloseDisplay(mX);
+        screen_stop_events(mContext);
+        bps_shutdown();
+        screen_destroy_context(mContext);
+    }
+
+    // Paints the whole window, as a presented frame does.
+    void present(unsigned long rgb) {
+        GC gc = XCreateGC(mX, mHandle, 0, nullptr);
+        XSetForeground(mX, gc, rgb);
+        XFillRectangle(mX, mHandle, gc, 0, 0, 1024, 600);
+        XFreeGC(mX, gc);
+        XSync(mX, False);
+    }
+
+    void send(XEvent event, long mask) {
+        event.xany.window = mHandle;
+        event.xany.display = mX;
+        XSendEvent(mX, mHandle, False, mask, &event);
+        XSync(mX, False);
+    }
+
+    screen_context_t mContext = nullptr;
+    screen_window_t mWindow = nullptr;
+    Display* mX = nullptr;
+    Window mHandle = 0;
+};
+
+// The colour of a pixel of an RGB PNG file, as 0xRRGGBB; -1 when the file cannot be read.
+long pngPixel(const std::string& path, int x, int y) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != 1024 || image.height != 600)
+        return -1;
+    const png_byte* p = &pixels[(size_t(y) * image.width + x) * 3];
+    return long(p[0]) << 16 | long(p[1]) << 8 | p[2];
+}
+
+std::string tempPath(const char* name) { return std::string(P_tmpdir) + "/tolvo-screen-" + std::to_string(getpid()) + name; }
+
+}  // namespace
+
+TEST(Screen, GivesTheDisplayAndKeepsWindowProperties) {
+    ASSERT_TRUE(Xvfb::ensure());
+    ShownWindow shown;
+    ASSERT_NE(shown.mHandle, 0u);
+    screen_display_t display = nullptr;
+    ASSERT_EQ(screen_get_window_property_pv(shown.mWindow, SCREEN_PROPERTY_DISPLAY, reinterpret_cast<void**>(&display)), 0);
+    int size[2] = {0, 0};
+    ASSERT_EQ(screen_get_display_property_iv(display, SCREEN_PROPERTY_SIZE, size), 0);
+    EXPECT_EQ(size[0], 1024);
+    EXPECT_EQ(size[1], 600);
+    screen_display_mode_t mode{};
+    ASSERT_EQ(screen_get_display_property_pv(display, SCREEN_PROPERTY_MODE, reinterpret_cast<void**>(&mode)), 0);
+    EXPECT_EQ(mode.width, 1024u);
+    EXPECT_EQ(mode.height, 600u);
+
+    ASSERT_EQ(screen_get_window_property_iv(shown.mWindow, SCREEN_PROPERTY_BUFFER_SIZE, size), 0);
+    EXPECT_EQ(size[0], 1024);
+    const int turned[2] = {600, 1024}, angle = 90, odd = 45;
+    ASSERT_EQ(screen_set_window_property_iv(shown.mWindow, SCREEN_PROPERTY_BUFFER_SIZE, turned), 0);
+    ASSERT_EQ(screen_set_window_property_iv(shown.mWindow, SCREEN_PROPERTY_ROTATION, &angle), 0);
+    ASSERT_EQ(screen_get_window_property_iv(shown.mWindow, SCREEN_PROPERTY_BUFFER_SIZE, size), 0);
+    EXPECT_EQ(size[0], 600);
+    EXPECT_EQ(size[1], 1024);
+    errno = 0;
+    EXPECT_EQ(screen_set_window_property_iv(shown.mWindow, SCREEN_PROPERTY_ROTATION, &odd), -1);
+    EXPECT_EQ(errno, EINVAL);
+
+    ScopedSetting fail("TOLVO_FAIL", "screen_create_window");
+    screen_window_t second = nullptr;
+    EXPECT_EQ(screen_create_window(&second, shown.mContext), -1);
+}
+
+TEST(Screen, ScriptScreenshotsShowTheFrameOnceItWasPresented) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string first = tempPath("-first.png"), second = tempPath("-second.png"), last = tempPath("-last.png");
+    TempFile script("1 screenshot " + first + "\n2 screenshot " + second + "\n3 screenshot " + last + "\n3 exit\n");
+    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    {
+        ShownWindow shown;
+        const unsigned long frames[] = {0xff0000, 0x00ff00, 0x0000ff};
+        for (unsigned long colour : frames) {
+            runPass();
+            shown.present(colour);
+        }
+        runPass();  // the first two are written when the next frame begins
+        shown.present(0xffffff);
+    }  // the last one is written when screen events stop
+    EXPECT_EQ(pngPixel(first, 0, 0), 0xff0000);
+    EXPECT_EQ(pngPixel(second, 1023, 599), 0x00ff00);
+    EXPECT_EQ(pngPixel(last, 512, 300), 0x0000ff);
+    for (const std::string& path : {first, second, last}) unlink(path.c_str());
+}
+
+TEST(Screen, WindowModeTurnsTheMouseIntoTouchesAndCloseIntoExit) {
+    ASSERT_TRUE(Xvfb::ensure());
+    testing::internal::CaptureStdout();
+    ShownWindow shown;
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("arrow keys = tilt"), std::string::npos);
+
+    XEvent event{};
+    event.xbutton.type = ButtonPress;
+    event.xbutton.button = Button1;
+    event.xbutton.x = 100;
+    event.xbutton.y = 200;
+    shown.send(event, ButtonPressMask);
+    event = {};
+    event.xmotion.type = MotionNotify;
+    event.xmotion.state = Button1Mask;
+    event.xmotion.x = 150;
+    event.xmotion.y = 250;
+    shown.send(event, Button1MotionMask);
+    event = {};
+    event.xbutton.type = ButtonRelease;
+    event.xbutton.button = Button1;
+    event.xbutton.x = 1500;
+    event.xbutton.y = -3;
+    shown.send(event, ButtonReleaseMask);
+    event = {};
+    event.xbutton.type = ButtonPress;
+    event.xbutton.button = Button3;
+    shown.send(event, ButtonPressMask);
+    event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.message_type = XInternAtom(shown.mX, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(shown.mX, "WM_DELETE_WINDOW", False));
+    shown.send(event, 0);
+    event = {};
+    event.xkey.type = KeyPress;
+    event.xkey.keycode = XKeysymToKeycode(shown.mX, XK_q);
+    event.xkey.state = ControlMask;
+    shown.send(event, KeyPressMask);
+    event.xkey.state = 0;
+    shown.send(event, KeyPressMask);
+
+    EXPECT_EQ(runPass(), (std::vector<std::string>{"down 100 200", "move 150 250", "up 1023 0", "exit", "exit"}));
+}
+
+TEST(Screen, ArrowKeysTiltTheDeviceThatEasesBackWhenReleased) {
+    ASSERT_TRUE(Xvfb::ensure());
+    ShownWindow shown;
+    ASSERT_EQ(sensor_set_rate(SENSOR_TYPE_ACCELEROMETER, 1000000 / 60), BPS_SUCCESS);
+    ASSERT_EQ(sensor_request_events(SENSOR_TYPE_ACCELEROMETER), BPS_SUCCESS);
+    auto reading = [] {
+        float xyz[3] = {0, 0, 0};
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bps_event_t* event = nullptr;
+            while (bps_get_event(&event, 0) == BPS_SUCCESS && event)
+                if (bps_event_get_domain(event) == sensor_get_domain()) sensor_event_get_xyz(event, &xyz[0], &xyz[1], &xyz[2]);
+        }
+        return std::vector<float>(xyz, xyz + 3);
+    };
+    EXPECT_EQ(reading(), (std::vector<float>{0, 0, 9.8f}));
+
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.keycode = XKeysymToKeycode(shown.mX, XK_Up);
+    shown.send(key, KeyPressMask);
+    std::vector<float> tilted;
+    for (int pass = 0; pass < 15; ++pass) tilted = reading();
+    EXPECT_LT(tilted[1], -8.0f);  // held long enough for the largest tilt, 60 degrees
+    EXPECT_GT(tilted[1], -8.5f);
+    EXPECT_EQ(tilted[0], 0.0f);
+
+    key.xkey.type = KeyRelease;
+    shown.send(key, KeyReleaseMask);
+    std::vector<float> eased = reading();
+    EXPECT_GT(eased[1], tilted[1]);
+    for (int pass = 0; pass < 20; ++pass) eased = reading();
+    EXPECT_EQ(eased, (std::vector<float>{0, 0, 9.8f}));
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <bps/screen.h>
+
+#include <string>
+#include <vector>
+
+#include "Passes.h"
+#include "Script.h"
+
+using standin::parseScript;
+using standin::ScriptCommand;
+
+TEST(Script, ReadsEveryCommand) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(parseScript("# a comment\n"
+                            "\n"
+                            "  1 down 0 0\r\n"
+                            "2 move 1024 600\n"
+                            "2 up 512 300\n"
+                            "3 tilt -1.5 9.8 0\n"
+                            "4 screenshot  shots/title screen.png \n"
+                            "4 exit\n",
+                            commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 6u);
+    const struct {
+        long frame;
+        ScriptCommand::Kind kind;
+        int x, y;
+    } expected[] = {{1, ScriptCommand::DOWN, 0, 0}, {2, ScriptCommand::MOVE, 1024, 600}, {2, ScriptCommand::UP, 512, 300},
+                    {3, ScriptCommand::TILT, 0, 0}, {4, ScriptCommand::SCREENSHOT, 0, 0}, {4, ScriptCommand::EXIT, 0, 0}};
+    for (size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(commands[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(commands[i].x, expected[i].x) << i;
+        EXPECT_EQ(commands[i].y, expected[i].y) << i;
+    }
+    EXPECT_EQ(commands[3].xyz[0], -1.5f);
+    EXPECT_EQ(commands[3].xyz[1], 9.8f);
+    EXPECT_EQ(commands[4].path, "shots/title screen.png");
+}
+
+TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"0 exit\n", "line 1: '0' is not a frame number (1 to 1000000000)"},
+        {"x down 1 2\n1 exit\n", "line 1: 'x' is not a frame number (1 to 1000000000)"},
+        {"99999999999999999999 exit\n", "line 1: '99999999999999999999' is not a frame number (1 to 1000000000)"},
+        {"# c\n\n1 jump\n1 exit\n", "line 3: unknown command 'jump'"},
+        {"1\n", "line 1: a command must follow the frame number"},
+        {"1 down 1\n", "line 1: down needs two whole numbers: x y"},
+        {"1 up 1 2 3\n", "line 1: up needs two whole numbers: x y"},
+        {"1 move 1.5 2\n", "line 1: move needs two whole numbers: x y"},
+        {"1 down 1025 0\n", "line 1: position 1025 0 is off the 1024 x 600 screen"},
+        {"1 down 0 -1\n", "line 1: position 0 -1 is off the 1024 x 600 screen"},
+        {"1 tilt 1 2\n", "line 1: tilt needs three numbers: x y z in m/s^2"},
+        {"1 tilt 1 2 nan\n", "line 1: tilt needs three numbers: x y z in m/s^2"},
+        {"1 screenshot   \n", "line 1: screenshot needs a file path"},
+        {"2 down 1 1\n1 up 1 1\n3 exit\n", "line 2: frame 1 comes after frame 2"},
+        {"1 exit\n2 down 1 1\n", "line 2: nothing can follow the exit at frame 1"},
+        {"1 exit\n1 exit\n", "line 2: a second exit"},
+        {"1 exit now\n", "line 1: unexpected text 'now' after exit"},
+        {"1 down 1 1\n", "the script has no exit command"},
+        {"", "the script has no exit command"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, commands, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
+    TempFile bad("1 down 1 1\n2 jump\n3 exit\n");
+    ScopedSetting setting("TOLVO_INPUT_SCRIPT", bad.path());
+    screen_context_t context = nullptr;
+    EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
+                "input script " + bad.path() + ":2: unknown command 'jump'");
+    ScopedSetting missing("TOLVO_INPUT_SCRIPT", "/nonexistent/input.script");
+    EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
+                "input script /nonexistent/input.script: cannot be read");
+}

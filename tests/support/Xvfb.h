@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+// One Xvfb of 1024 x 600 for the whole test process, started on first use; DISPLAY points at it.
+// It ends with the process that started it (not with a forked death-test child).
+class Xvfb {
+public:
+    static bool ensure() {
+        static Xvfb server;
+        return server.mPid > 0;
+    }
+
+private:
+    Xvfb() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return;
+        const std::string fd = std::to_string(pipeFds[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x600x24", "-nolisten", "tcp",
+                              "-noreset", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[1]);
+        std::string number;
+        char c = 0;
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        while (rc == 0 && poll(&ready, 1, 20000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(pipeFds[0]);
+        if (rc != 0 || number.empty()) {
+            if (rc == 0) stop(pid);
+            return;
+        }
+        mPid = pid;
+        mOwner = getpid();
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~Xvfb() {
+        if (mPid > 0 && getpid() == mOwner) stop(mPid);
+    }
+    static void stop(pid_t pid) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+
+    pid_t mPid = -1;
+    pid_t mOwner = -1;
+};
