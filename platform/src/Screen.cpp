@@ -54,7 +54,8 @@ struct _screen_context {
 namespace {
 
 _screen_display sDisplay;
-std::vector<_screen_context*> sContexts;
+// Every context made and not destroyed; a program may end with its context still open.
+std::vector<_screen_context*>& sContexts = *new std::vector<_screen_context*>();
 std::vector<std::string> sScreenshots;  // taken once the current frame has been presented
 bool sKeyMapShown = false;
 int64_t sNextPassNs = 0;

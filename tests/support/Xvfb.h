@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,6 +15,9 @@ extern char** environ;
 
 // One Xvfb of 1024 x 600 for the whole test process, started on first use; DISPLAY points at it.
 // It ends with the process that started it (not with a forked death-test child).
+//
+// Mesa unloads its display driver at eglTerminate, and the leak checker of the sanitizer build
+// then finds the driver's own allocations unreachable; the driver is kept loaded for the process.
 class Xvfb {
 public:
     static bool ensure() {
@@ -23,6 +27,7 @@ public:
 
 private:
     Xvfb() {
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
         int pipeFds[2];
         if (pipe(pipeFds) != 0) return;
         const std::string fd = std::to_string(pipeFds[1]);
