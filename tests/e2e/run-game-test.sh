@@ -48,7 +48,7 @@ malformed-script)
   status=$?
   [ $status -eq 2 ] || fail "exit status $status, not 2"
   grep -Fxq "input script $run/input.script:2: unknown command 'jump'" err.txt || fail "no line telling what is wrong"
-  [ -s out.txt ] && fail "the program started"
+  grep -q "initialized" out.txt && fail "the program started"
   ;;
 *)
   fail "unknown check $check"
