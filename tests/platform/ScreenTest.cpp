@@ -69,6 +69,22 @@ long pngPixel(const std::string& path, int x, int y) {
     return long(p[0]) << 16 | long(p[1]) << 8 | p[2];
 }
 
+// A pointer event: a button press or release, or a motion with the buttons held in state.
+XEvent pointer(int type, unsigned int button, int x, int y, unsigned int state = 0) {
+    XEvent event{};
+    event.type = type;
+    if (type == MotionNotify) {
+        event.xmotion.state = state;
+        event.xmotion.x = x;
+        event.xmotion.y = y;
+    } else {
+        event.xbutton.button = button;
+        event.xbutton.x = x;
+        event.xbutton.y = y;
+    }
+    return event;
+}
+
 std::string tempPath(const char* name) { return std::string(P_tmpdir) + "/tolvo-screen-" + std::to_string(getpid()) + name; }
 
 }  // namespace
@@ -132,41 +148,23 @@ TEST(Screen, WindowModeTurnsTheMouseIntoTouchesAndCloseIntoExit) {
     ShownWindow shown;
     EXPECT_NE(testing::internal::GetCapturedStdout().find("arrow keys = tilt"), std::string::npos);
 
-    XEvent event{};
-    event.xbutton.type = ButtonPress;
-    event.xbutton.button = Button1;
-    event.xbutton.x = 100;
-    event.xbutton.y = 200;
-    shown.send(event, ButtonPressMask);
-    event = {};
-    event.xmotion.type = MotionNotify;
-    event.xmotion.state = Button1Mask;
-    event.xmotion.x = 150;
-    event.xmotion.y = 250;
-    shown.send(event, Button1MotionMask);
-    event = {};
-    event.xbutton.type = ButtonRelease;
-    event.xbutton.button = Button1;
-    event.xbutton.x = 1500;
-    event.xbutton.y = -3;
-    shown.send(event, ButtonReleaseMask);
-    event = {};
-    event.xbutton.type = ButtonPress;
-    event.xbutton.button = Button3;
-    shown.send(event, ButtonPressMask);
-    event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.message_type = XInternAtom(shown.mX, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(shown.mX, "WM_DELETE_WINDOW", False));
-    shown.send(event, 0);
-    event = {};
-    event.xkey.type = KeyPress;
-    event.xkey.keycode = XKeysymToKeycode(shown.mX, XK_q);
-    event.xkey.state = ControlMask;
-    shown.send(event, KeyPressMask);
-    event.xkey.state = 0;
-    shown.send(event, KeyPressMask);
+    shown.send(pointer(ButtonPress, Button1, 100, 200), ButtonPressMask);
+    shown.send(pointer(MotionNotify, 0, 150, 250, Button1Mask), Button1MotionMask);
+    shown.send(pointer(ButtonRelease, Button1, 1500, -3), ButtonReleaseMask);
+    shown.send(pointer(ButtonPress, Button3, 10, 10), ButtonPressMask);
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.message_type = XInternAtom(shown.mX, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = long(XInternAtom(shown.mX, "WM_DELETE_WINDOW", False));
+    shown.send(close, 0);
+    XEvent key{};
+    key.xkey.type = KeyPress;
+    key.xkey.keycode = XKeysymToKeycode(shown.mX, XK_q);
+    key.xkey.state = ControlMask;
+    shown.send(key, KeyPressMask);
+    key.xkey.state = 0;
+    shown.send(key, KeyPressMask);
 
     EXPECT_EQ(runPass(), (std::vector<std::string>{"down 100 200", "move 150 250", "up 1023 0", "exit", "exit"}));
 }

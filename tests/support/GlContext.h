@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "bbutil.h"
+
 // One frame-buffer pixel, each channel 0..255.
 struct Pixel {
     int r = 0, g = 0, b = 0, a = 0;
@@ -68,20 +70,8 @@ public:
         }
         mOk = true;
 
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glEnable(GL_BLEND);
-        glEnable(GL_TEXTURE_2D);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glScissor(0, 0, WIDTH, HEIGHT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrthof(0, 480, 320, 0, -100, 100);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        glInitOrtho(WIDTH, HEIGHT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     ~GlContext() {
