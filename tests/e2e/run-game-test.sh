@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program in a fresh run folder with an input script and checks what it did.
-#   run-game-test.sh scripted-run TOLVO      start-up lines, a screenshot and exit status 0 under Xvfb
+#   run-game-test.sh scripted-run TOLVO      start-up lines, a screenshot, exit status 0 and the same
+#                                            screenshot on a second run, under Xvfb
 #   run-game-test.sh malformed-script TOLVO  a bad script is refused with its line and status 2
 set -uo pipefail
 check=$1
@@ -41,6 +42,11 @@ Application logic initialized"
   [ "$(grep -Fx "$expected" out.txt)" = "$expected" ] || fail "the start-up lines are missing or out of order"
   [ -s shots/frame60.png ] || fail "no screenshot"
   [ "$(head -c 8 shots/frame60.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the screenshot is no PNG"
+  # The same script gives the same frames.
+  mv shots/frame60.png first.png
+  rm -rf data && mkdir data
+  TOLVO_INPUT_SCRIPT="$run/input.script" "$tolvo" >out.txt 2>err.txt || fail "the second run failed"
+  cmp -s first.png shots/frame60.png || fail "the second run drew another frame 60"
   ;;
 malformed-script)
   printf '%s\n' '10 down 1 1' '20 jump' '30 exit' > input.script
