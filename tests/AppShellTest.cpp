@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <mm/renderer.h>
+
 #include "AppShell.h"
+#include "SoundPlayer.h"
 #include "bbutil.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
@@ -20,7 +26,10 @@ namespace {
 class RecordingApp : public Framework::AppBase {
 public:
     void initialize() override { journal.push_back("initialize"); }
-    void updating() override { journal.push_back("update"); }
+    void updating() override {
+        journal.push_back("update");
+        if (onUpdate) onUpdate(int(std::count(journal.begin(), journal.end(), "update")));
+    }
     void rendering() override { journal.push_back("render"); }
     void accelerating(float x, float y, float z) override { readings.push_back({x, y, z}); }
     void touchBegan(int id, _TPoint<float> position, _TPoint<float>) override { touch("began", id, position); }
@@ -31,6 +40,7 @@ public:
     std::vector<std::string> journal;
     std::vector<_TPoint<float>> touches;
     std::vector<std::array<float, 3>> readings;
+    std::function<void(int frame)> onUpdate;
 
 private:
     void touch(const char* kind, int id, _TPoint<float> position) {
@@ -48,7 +58,8 @@ struct Outcome {
 };
 
 // Runs the program's shell on a script in a fresh run folder, with extra settings.
-Outcome runScript(const std::string& script, const std::vector<std::pair<const char*, std::string>>& settings = {}) {
+Outcome runScript(const std::string& script, const std::vector<std::pair<const char*, std::string>>& settings = {},
+                  std::function<void(int frame)> onUpdate = nullptr) {
     EXPECT_TRUE(Xvfb::ensure());
     RunFolder folder;
     std::ofstream("input.script") << script;
@@ -57,6 +68,7 @@ Outcome runScript(const std::string& script, const std::vector<std::pair<const c
     for (const auto& setting : settings) scoped.push_back(std::make_unique<ScopedSetting>(setting.first, setting.second));
 
     Outcome outcome;
+    outcome.app.onUpdate = std::move(onUpdate);
     sRecording = &outcome.app;
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -99,6 +111,26 @@ TEST(AppShell, HandsReadingsOnInUnitsOfGTurnedForTheLandscapeDisplay) {
     using Reading = std::array<float, 3>;
     // One reading every 25000 microseconds: frames 1 and 3 of the three.
     EXPECT_EQ(run.app.readings, (std::vector<Reading>{{-1.0f, 0.0f, 0.0f}, {-0.5f, 0.0f, 1.0f}}));
+}
+
+TEST(AppShell, PassesTheMusicContextsStateChangesToTheMusicPlayer) {
+    TempFile track(waveFile(5.0), ".wav");
+    ScopedSetting sink("TOLVO_AUDIO_SINK", "fakesink");
+    mmr_connection_t* connection = mmr_connect(nullptr);
+    ASSERT_NE(connection, nullptr);
+    mmr_context_t* music = mmr_context_create(connection, SoundPlayer::Instance()->getContext(), 0, 0500);
+    ASSERT_NE(music, nullptr);
+    ASSERT_EQ(mmr_output_attach(music, "audio:default", "audio"), 0);
+    ASSERT_EQ(mmr_input_attach(music, ("file://" + track.path()).c_str(), "track"), 0);
+    std::vector<bool> playing;
+    Outcome run = runScript("4 exit\n", {}, [&](int frame) {
+        playing.push_back(SoundPlayer::Instance()->mIsPlaying);
+        if (frame == 1) mmr_play(music);
+        if (frame == 2) mmr_stop(music);
+    });
+    mmr_disconnect(connection);
+    EXPECT_EQ(playing, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(run.err, "MMR_STOPPED\n");
 }
 
 TEST(AppShell, EndsWithStatus1AndNoFrameWithoutAnAccelerometer) {

@@ -16,29 +16,6 @@
 
 namespace {
 
-// A mono 16-bit WAVE file of silence lasting the given seconds.
-std::string waveFile(double seconds) {
-    const uint32_t rate = 8000, bytes = uint32_t(rate * seconds) * 2;
-    std::string data;
-    auto put = [&](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) data += char((value >> (8 * i)) & 0xff);
-    };
-    data += "RIFF";
-    put(36 + bytes, 4);
-    data += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    data += "data";
-    put(bytes, 4);
-    data.append(bytes, '\0');
-    return data;
-}
-
 strm_dict_t* dictionary(const char* key, const char* value) { return strm_dict_set(strm_dict_new(), key, value); }
 
 std::string fileUrl(const std::string& path) { return "file://" + path; }

@@ -4,12 +4,36 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+// The bytes of a mono 16-bit WAVE file of silence lasting the given seconds.
+inline std::string waveFile(double seconds) {
+    const uint32_t rate = 8000, bytes = uint32_t(rate * seconds) * 2;
+    std::string data;
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) data += char((value >> (8 * i)) & 0xff);
+    };
+    data += "RIFF";
+    put(36 + bytes, 4);
+    data += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);        // PCM
+    put(1, 2);        // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    data += "data";
+    put(bytes, 4);
+    data.append(bytes, '\0');
+    return data;
+}
 
 // An environment setting for the lifetime of the object.
 class ScopedSetting {
