@@ -5,7 +5,9 @@
 
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/MainApp.h"
+#include "Sources/TipsDialog.h"
 #include "support/RecordingState.h"
+#include "support/Tips.h"
 
 using namespace Framework;
 
@@ -19,6 +21,14 @@ MainApp* app() {
         return a;
     }();
     return instance;
+}
+
+// Takes a test's screen off and out of the registry, so that later tests can switch screens.
+void retire(AppState* screen) {
+    StateManager* manager = app()->getStateManager();
+    manager->kill(screen);
+    for (int i = 0; i < 3 && screen->mStatus != STATUS_DEAD; ++i) manager->update();
+    manager->remove(screen, false);
 }
 
 }  // namespace
@@ -65,5 +75,43 @@ TEST(MainApp, FrameUpdatesThenDrawsAndRoutesTouchesToTheActiveState) {
     app()->rendering();
     EXPECT_TRUE(journal.empty());
     app()->mPaused = false;
-    manager->remove(&screen, false);
+    retire(&screen);
+}
+
+TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
+    std::vector<std::string> journal;
+    RecordingState screen("r", &journal);
+    StateManager* manager = app()->getStateManager();
+    manager->add(101, &screen);
+    manager->changeState(101);
+    for (int i = 0; i < 3 && screen.mStatus != STATUS_ON; ++i) app()->updating();
+    ASSERT_EQ(screen.mStatus, STATUS_ON);
+
+    closeTips();
+    TipsDialog* tips = TipsDialog::getInstance();
+    tips->pushTip("Grampa: Ok.");
+    tips->showTips();
+    journal.clear();
+    const _TPoint<float> at(10, 5);
+    app()->updating();
+    app()->rendering();
+    app()->touchBegan(0, at, at);  // taps the only line away: the box starts closing
+    app()->touchEnded(0, at, at);
+    EXPECT_EQ(tips->boxAnim.currentAnim, 1);
+    app()->updating();
+    app()->touchBegan(0, at, at);
+    app()->touchMoved(0, at, at);
+    app()->touchEnded(0, at, at);
+    app()->touchCancelled(0, at, at);
+    EXPECT_EQ(journal, std::vector<std::string>{"r render"}) << "drawn under the dialog, nothing else";
+
+    // The closing ends in the dialog's update, before the screens' update of the same frame.
+    tips->boxAnim.playState = ANIM_ENDED;
+    journal.clear();
+    app()->updating();
+    app()->touchBegan(0, at, at);
+    app()->touchEnded(0, at, at);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r update", "r touch 0 10", "r touch 2 10"}));
+    closeTips();
+    retire(&screen);
 }

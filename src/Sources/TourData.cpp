@@ -10,6 +10,7 @@
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Game.h"
+#include "Sources/TipsDialog.h"
 #include "Sources/TourClassic.h"
 #include "Sources/TourUSA.h"
 
@@ -213,4 +214,30 @@ void TourData::setEventAward(const AwardRuleNames& names, AwardType type) {
 void TourData::updateGatheringAwards(const AwardRuleNames& names) {
     describe(names.measured[AWARD_MONEY_BAGS][0], moneyBagsDescription());
     describe(names.measured[AWARD_FUEL_CANS][0], fuelCansDescription());
+}
+
+void TourData::playScript(const Script& script) {
+    Framework::TipsDialog* tips = Framework::TipsDialog::getInstance();
+    tips->clearTips();
+    for (const ScriptLine& line : script) {
+        tips->mentorSpeaks = line.mentorSpeaks;
+        tips->tolvoSpeaks = line.tolvoSpeaks;
+        tips->textOnRight = line.textOnRight;
+        tips->boxAtBottom = line.boxAtBottom;
+        tips->pushTip(line.text);
+    }
+    tips->showTips();
+}
+
+void TourData::playFlightScript(const FlightScript* scripts, std::size_t count) {
+    const int flight = Framework::GameData::getInstance()->flights;
+    for (const FlightScript* script = scripts; script != scripts + count; ++script)
+        if (script->flight == flight) playScript(script->lines);
+}
+
+bool TourData::playAtStage(int32_t& stage, int at, const Script& script) {
+    if (stage != at) return false;
+    playScript(script);
+    stage = at + 1;
+    return true;
 }

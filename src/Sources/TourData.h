@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 enum TourType { TOUR_CLASSIC = 0, TOUR_USA = 1 };
 
@@ -87,7 +89,28 @@ public:
         const char* events[AWARD_HIGH_CRASH - AWARD_EVERYTHING + 1];
     };
 
+    // One line of a dialogue script: who speaks, where the text and the box stand, and the text,
+    // which begins with the speaker's name.
+    struct ScriptLine {
+        bool mentorSpeaks, tolvoSpeaks, textOnRight, boxAtBottom;
+        const char* text;
+    };
+    using Script = std::vector<ScriptLine>;
+
+    // The script played at the start of one numbered flight.
+    struct FlightScript {
+        int flight;
+        Script lines;
+    };
+
 protected:
+    // Shows the lines in the tips dialog, opened on the first.
+    static void playScript(const Script& script);
+    // Plays the script of the flight being started, when there is one for its number.
+    static void playFlightScript(const FlightScript* scripts, std::size_t count);
+    // Plays the script and moves the tutorial stage on, when the stage stands at `at`.
+    static bool playAtStage(int32_t& stage, int at, const Script& script);
+
     // Both tours sell the same goods; they differ only in a few prices.
     static void fillShopItems(TourType pricesOf);
     static void fillCountries(const CountryRow* rows, std::size_t count);

@@ -51,6 +51,106 @@ const TourData::AwardRuleNames RULE_NAMES = {
     {"Seriously!", "Shock & Awe", nullptr, "Oops, I did it again!", "Sub Prime"},
 };
 
+// Dialogue scripts. Each line: mentor speaks, bird speaks, text on the right, box at the bottom; text.
+using Script = TourData::Script;
+
+const TourData::FlightScript FLIGHT_SCRIPTS[] = {
+    {1,
+     {
+         {1, 0, 0, 0, "Vezuduv: Whoa, that was a hard landing,\nnewcomer!"},
+         {1, 0, 0, 0, "Vezuduv: Welcome to the space centre!"},
+         {0, 1, 1, 0, "Tolvo: Squawk!"},
+         {1, 0, 0, 0, "Vezuduv: Don't go jumping around\nwithout the proper gear, fellah."},
+         {1, 1, 1, 0, "Tolvo: Squawk!"},
+         {1, 0, 0, 0, "Vezuduv: ...and there goes a brave one."},
+     }},
+    {3,
+     {
+         {1, 0, 0, 0, "Vezuduv: So where are you flying to,\nlittle fellah?"},
+         {0, 1, 1, 0, "Tolvo: Squawk! Squawk!"},
+         {1, 0, 0, 0, "Vezuduv: Off to the gambling city\nof the west? Yee-haw!"},
+         {0, 1, 1, 0, "Tolvo: Squawk!"},
+     }},
+    {5,
+     {
+         {1, 0, 0, 0, "Vezuduv: You know, I once met a very\nfamous singer."},
+         {1, 0, 0, 0, "Vezuduv: He saw a star in me, just as\nI see a star in you!"},
+         {0, 1, 1, 0, "Tolvo: Squawk! Squawk!"},
+         {1, 0, 0, 0, "Vezuduv: Ha! You sound just like him!"},
+     }},
+    {10,
+     {
+         {1, 0, 0, 0, "Vezuduv: Remember to check your suitcase\nto see if there are any awards\nleft for you to unlock."},
+         {1, 0, 0, 0,
+          "Vezuduv: And always cash in your awards\nand exchange your cash for gear\nwith me! Your dollar goes a long way."},
+         {1, 0, 0, 0, "Vezuduv: Yes sir, your dollar goes\na long way with me!"},
+     }},
+    {13,
+     {
+         {0, 1, 1, 0, "Tolvo: Squawk! Squawk! SQUAWK!"},
+         {1, 0, 0, 0, "Vezuduv: What? Me? I've done nothing\nwrong! I'm an honest merchant!"},
+         {1, 0, 0, 0, "Vezuduv: I just collect good replicas,\nwith a little help from my friends\nat the museum."},
+         {1, 0, 0, 0, "Vezuduv: This is the land of\nopportunities, fellah!"},
+         {1, 1, 1, 0, "Tolvo: Squawk..."},
+         {1, 0, 0, 0, "Vezuduv: No harm done! You are welcome\nto keep shopping."},
+     }},
+    {17,
+     {
+         {1, 0, 0, 0,
+          "Vezuduv: I know you are a sharp fellah\n -in your own way- but do you know that\nif you are going "
+          "really fast\n you can perform loops!"},
+         {1, 0, 0, 0,
+          "Vezuduv: You have to ride the iPhone like\n a Bronco! Tilt the iPhone abruptly\nwhen you've gained "
+          "speed."},
+         {1, 0, 0, 0,
+          "Vezuduv: The loop is one of the stunts\nthat grant you some FUEL for the rocket.\nDiscover the rest!"},
+         {0, 1, 1, 0, "Tolvo: Squawk? Squawk?"},
+         {1, 0, 0, 0, "Vezuduv: Of course you can, fellah!"},
+     }},
+    {20,
+     {
+         {0, 1, 1, 0, "Tolvo: Squawk..."},
+         {1, 0, 0, 0, "Vezuduv: Missing your grandpa, huh?\nDon't worry, you'll see him again...\nin the sequel!"},
+     }},
+    {30,
+     {
+         {1, 0, 0, 0, "Vezuduv: You know, you remind me\nof my son."},
+         {1, 0, 0, 0, "Vezuduv: Persistent as a mule,\nbut slow as one too."},
+         {1, 0, 0, 0, "Vezuduv: Now he makes video games.\nImagine that!"},
+     }},
+    {35,
+     {
+         {1, 0, 0, 0, "Vezuduv: Keep going, fellah! You have\nthe spirit of the great ones!"},
+         {1, 0, 0, 0, "Vezuduv: I see it in your eyes! Lincoln,\nRoosevelt, Evel Knievel..."},
+         {0, 1, 1, 0, "Tolvo: SQUAAAWK!"},
+     }},
+    {37,
+     {
+         {1, 0, 0, 0, "Vezuduv: Why do we fall, fellah?"},
+         {0, 1, 1, 0, "Tolvo: Squawk?"},
+         {1, 0, 0, 0, "Vezuduv: So that those who watch\ncan have a good laugh!"},
+     }},
+};
+
+const Script ENDING_SCRIPT = {
+    {0, 0, 0, 0, "Narrator: Will our hero give up his lifelong\npursuit of flight for a life of music?"},
+    {0, 0, 0, 0, "Narrator: Only time will tell..."},
+};
+
+const Script FIRST_FLIGHT_SCRIPT = {
+    {1, 0, 0, 0, "Vezuduv: ?"},
+};
+
+const Script PRE_ENDING_SCRIPT = {
+    {0, 0, 0, 0, "Presenter: And now, our final contestant!"},
+    {0, 0, 0, 0,
+     "Presenter: Coming all the way from New Zealand\nand having flown through the whole US,\ngive a warm welcome "
+     "to..."},
+    {0, 0, 0, 0, "Presenter: ...wait, what kind of bird\nis that?!"},
+    {0, 0, 0, 0, "Presenter: Well, now I've seen it all, folks!"},
+};
+
+
 }  // namespace
 
 TourUSA::TourUSA() {
@@ -62,15 +162,18 @@ int TourUSA::getType() { return TOUR_USA; }
 
 std::string TourUSA::getFilePrefix() { return "us"; }
 
-void TourUSA::handleFlightTips() {}
+void TourUSA::handleFlightTips() { playFlightScript(FLIGHT_SCRIPTS, std::size(FLIGHT_SCRIPTS)); }
 
-void TourUSA::handleMenuTips(MenuTips) {}
+// This tour has no tutorial: only the ending is told from the menus.
+void TourUSA::handleMenuTips(MenuTips tips) {
+    if (tips == MENU_TIPS_ENDING) playScript(ENDING_SCRIPT);
+}
 
 void TourUSA::handleAchievementTips() {}
 
-void TourUSA::handleFirstFlightTip() {}
+void TourUSA::handleFirstFlightTip() { playScript(FIRST_FLIGHT_SCRIPT); }
 
-void TourUSA::handlePreEndingTip() {}
+void TourUSA::handlePreEndingTip() { playScript(PRE_ENDING_SCRIPT); }
 
 float TourUSA::getTourVar(TourVar var) {
     return var == CRASH_HEIGHT ? CRASH_HEIGHT_VALUE : sumOfLengths(COUNTRIES, std::size(COUNTRIES));

@@ -14,4 +14,6 @@ void Game::setAward(std::string name) {
     if (AwardsManager::getInstance()->setAward(name)) GameData::getInstance()->newAwards += 1;
 }
 
+void Game::setState(int s) { state = s; }
+
 }  // namespace Framework

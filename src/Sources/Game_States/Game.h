@@ -6,6 +6,11 @@
 
 namespace Framework {
 
+// The states of a flight.
+enum GameFlightState {
+    GAME_ENDING_FADE = 6,  // the white fade after the tour's last border, leading to the ending
+};
+
 // The in-game state.
 class Game : public AppState {
 public:
@@ -13,6 +18,10 @@ public:
 
     // Grants an award won in the flight; a granted award counts as new for the traveler case.
     void setAward(std::string name);
+    // Switches the flight state.
+    void setState(int s);
+
+    int state = 0;
 };
 
 }  // namespace Framework
