@@ -116,11 +116,9 @@ TEST(AppShell, HandsReadingsOnInUnitsOfGTurnedForTheLandscapeDisplay) {
 TEST(AppShell, PassesTheMusicContextsStateChangesToTheMusicPlayer) {
     TempFile track(waveFile(5.0), ".wav");
     ScopedSetting sink("TOLVO_AUDIO_SINK", "fakesink");
-    mmr_connection_t* connection = mmr_connect(nullptr);
-    ASSERT_NE(connection, nullptr);
-    mmr_context_t* music = mmr_context_create(connection, SoundPlayer::Instance()->getContext(), 0, 0500);
-    ASSERT_NE(music, nullptr);
-    ASSERT_EQ(mmr_output_attach(music, "audio:default", "audio"), 0);
+    // The player's own context, with its output attached.
+    mmr_context_t* music = SoundPlayer::Instance()->mContext;
+    ASSERT_NE(music, nullptr) << SoundPlayer::Instance()->mErrorText;
     ASSERT_EQ(mmr_input_attach(music, ("file://" + track.path()).c_str(), "track"), 0);
     std::vector<bool> playing;
     Outcome run = runScript("4 exit\n", {}, [&](int frame) {
@@ -128,7 +126,6 @@ TEST(AppShell, PassesTheMusicContextsStateChangesToTheMusicPlayer) {
         if (frame == 1) mmr_play(music);
         if (frame == 2) mmr_stop(music);
     });
-    mmr_disconnect(connection);
     EXPECT_EQ(playing, (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(run.err, "MMR_STOPPED\n");
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@
 #include "SoundPlayer.h"
 #include "support/Captured.h"
 #include "support/RunFolder.h"
-#include "support/WavFile.h"
+#include "support/TestFiles.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;
@@ -30,11 +31,8 @@ const std::string ASSETS = "/app/native/assets/";
 
 // Writes a track the player can play (any format GStreamer reads will do) under the run folder.
 void writeTrack(const std::string& name, double seconds = 0.5) {
-    WavSpec spec;
-    spec.rate = 8000;
-    spec.frames = static_cast<int>(8000 * seconds);
     fs::create_directories(fs::path("." + ASSETS + name).parent_path());
-    ASSERT_TRUE(writeBytes("." + ASSETS + name + ".mp4", wavBytes(spec)));
+    std::ofstream("." + ASSETS + name + ".mp4", std::ios::binary) << waveFile(seconds);
 }
 
 std::unique_ptr<Music> track(const std::string& name) {
@@ -82,7 +80,6 @@ int updatesUntilSteady(std::vector<Printed>* printed = nullptr) {
 class MusicPlayer : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("TOLVO_AUDIO_SINK", "fakesink", 1);
         ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
         mPlayer = SoundPlayer::Instance();
         ASSERT_NE(mPlayer->mContext, nullptr) << mPlayer->mErrorText;
@@ -94,7 +91,6 @@ protected:
         quietly([] { musicPlayerStop(); });
         pumpEvents();
         bps_shutdown();
-        unsetenv("TOLVO_AUDIO_SINK");
         Music::mbEnabled = mEnabled;
         Music::mfVolumeFromSettings = mVolume;
         Music::mpCurrentPlaying = Music::mpNextToPlay = nullptr;
@@ -110,6 +106,7 @@ protected:
         ASSERT_TRUE(music.isPlaying()) << mPlayer->mErrorText;
     }
 
+    ScopedSetting mSink{"TOLVO_AUDIO_SINK", "fakesink"};
     RunFolder mFolder;
     SoundPlayer* mPlayer = nullptr;
     bool mEnabled = Music::mbEnabled;
@@ -405,7 +402,7 @@ TEST(SoundPlayerSetUp, AFailedConnectionOnlyFillsTheErrorTextAndTheGameGoesOnSil
         {
             bool silent = false;
             {
-                setenv("TOLVO_FAIL", "mmr_connect", 1);
+                ScopedSetting failing("TOLVO_FAIL", "mmr_connect");
                 RunFolder folder;
                 writeTrack("BGM/Shop");
                 SoundPlayer* player = SoundPlayer::Instance();
