@@ -14,6 +14,7 @@ struct WavSpec {
     uint32_t rate = 44100;
     int frames = 100;    // each sample of every frame holds value
     int value = 8000;    // for 8 bits: added to the zero level 128
+    int period = 0;      // above 0: a square wave of that many frames, +value then -value
     int fmtSize = 16;    // the "fmt " chunk's size; above 16 the rest is zero bytes
     std::string extraChunk;  // a chunk of this id (4 characters) and extraSize bytes before "data"
     uint32_t extraSize = 4;
@@ -31,8 +32,10 @@ inline void putId(std::vector<unsigned char>& out, const std::string& id) { out.
 inline std::vector<unsigned char> wavSamples(const WavSpec& spec) {
     std::vector<unsigned char> samples;
     for (int i = 0; i < spec.frames * spec.channels; ++i) {
-        if (spec.bits == 8) samples.push_back(static_cast<unsigned char>(128 + spec.value));
-        else putLittleEndian(samples, static_cast<uint32_t>(spec.value), spec.bits / 8);
+        const int frame = i / spec.channels;
+        const int value = spec.period > 0 && frame % spec.period >= spec.period / 2 ? -spec.value : spec.value;
+        if (spec.bits == 8) samples.push_back(static_cast<unsigned char>(128 + value));
+        else putLittleEndian(samples, static_cast<uint32_t>(value), spec.bits / 8);
     }
     return samples;
 }
