@@ -1,0 +1,162 @@
+// Pop-ups drawn over the screens: message box, speech box with portraits, award banner, loader and the
+// tilt tutorial.
+#include <cmath>
+
+#include "Families.h"
+#include "Widgets.h"
+
+namespace AssetGen {
+
+namespace {
+
+using namespace Colour;
+
+TextStyle words(float size, Rgba colour, Rgba outline = kWhite, float outlineWidth = 0) {
+    TextStyle style;
+    style.size = size;
+    style.colour = colour;
+    style.outline = outlineWidth;
+    style.outlineColour = outline;
+    return style;
+}
+
+// Opens by growing from small; closing plays it backwards (the message box does so itself).
+void grow(Anim& a, int tile, float x, float y) {
+    a.layer("Box", {show(tile, x, y).scale(0.3f).alpha(0).eased(Ease::Out), show(tile, x, y).at(0.18f).scale(1.05f),
+                    show(tile, x, y).at(0.25f)});
+}
+
+void writeBoxes(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    // Box drawn at (240, 160), 320 x 190 units: title at y -60, message at -10, buttons at y +50 and
+    // x 0 (OK) or -50 and +60 (Yes, No). The buttons draw only their titles, so their plates are here.
+    auto px = [](float units, float half) { return (units + half) * kWidgetRes; };
+    const std::vector<float> buttonsAt[] = {{0}, {-50, 60}};
+    for (int kind : {0, 1}) {
+        Canvas box(640, 380);
+        box.paint(Shape::rect(4, 4, 632, 372, 36), kCream, kBrown, 6);
+        box.paint(Shape::rect(16, 16, 608, 72, 24), kGold, kBrown, 3);
+        box.fill(Shape::rect(40, 104, 560, 4, 2), withAlpha(kBrown, 120));
+        for (float x : buttonsAt[kind]) paintPlate(box, px(x - 50, 160), px(50 - 15, 95), 200, 60, "", Looks::kNormal);
+        grow(s.anim(kind), widgetTile(s, std::move(box)), 0, 0);
+    }
+    expectEnds(folder, "Common/Box_generic", s, 0);
+    expectEnds(folder, "Common/Box_generic", s, 1);
+    s.write(folder, tour.file("Common/Box_generic"));
+}
+
+// Speech box at the bottom of the screen with the mentor on the left and the bird on the right.
+void writeTips(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    Canvas box(472, 112);
+    box.paint(Shape::rect(2, 2, 468, 108, 16), withAlpha(kCream, 240), kBrown, 3);
+    box.paint(Shape::rect(12, 10, 118, 92, 12), rgb(0xE9C894), kBrown, 1.5f);
+    box.paint(Shape::rect(342, 10, 118, 92, 12), rgb(0xE9C894), kBrown, 1.5f);
+    int boxTile = s.tile(std::move(box), Origin::TopLeft);
+    Anim& open = s.anim(0);
+    open.layer("Box", {show(boxTile, 4, 320).alpha(0).eased(Ease::Out), show(boxTile, 4, 204).at(0.25f)});
+    Anim& close = s.anim(1);
+    close.layer("Box", {show(boxTile, 4, 204).eased(Ease::In), show(boxTile, 4, 320).at(0.25f).alpha(0)});
+
+    Character mentor = tour.usa ? Character::Merchant : Character::Grampa;
+    auto portrait = [&](Character who, bool beakOpen) {
+        Canvas c(200, 170);
+        BirdLook look;
+        look.who = who;
+        look.beakOpen = beakOpen;
+        look.feet = false;
+        paintBird(c, 100, 100, 56, look);
+        return widgetTile(s, std::move(c));
+    };
+    int mentorShut = portrait(mentor, false), mentorOpen = portrait(mentor, true);
+    int birdShut = portrait(Character::Tolvo, false), birdOpen = portrait(Character::Tolvo, true);
+    auto speaking = [&](int number, int shut, int openTile, float x) {
+        Anim& a = s.anim(number);
+        a.looped = true;
+        a.layer("Portrait", {show(openTile, x, 262).hold(), show(shut, x, 262).at(0.15f).hold(),
+                             show(openTile, x, 262).at(0.3f)});
+    };
+    speaking(2, mentorShut, mentorOpen, 75);
+    still(s, 3, mentorShut, 75, 262);
+    still(s, 4, birdShut, 405, 262);
+    speaking(5, birdShut, birdOpen, 405);
+
+    Canvas tap(40, 32);
+    tap.paint(Shape::polygon({{4, 4}, {36, 4}, {20, 28}}), kGold, kBrown, 3);
+    int tapTile = widgetTile(s, std::move(tap));
+    Anim& marker = s.anim(6);
+    marker.looped = true;
+    marker.layer("Tap", {show(tapTile, 452, 296).eased(Ease::Out), show(tapTile, 452, 303).at(0.3f).eased(Ease::In),
+                         show(tapTile, 452, 296).at(0.6f)});
+
+    expectEnds(folder, "Common/PopUp_Tips", s, 1);
+    s.write(folder, tour.file("Common/PopUp_Tips"));
+}
+
+// Award banner drawn at (240, 250); the award's name is written at (+25, +10).
+void writeAchieve(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    Canvas banner(620, 112);
+    banner.paint(Shape::rect(4, 4, 612, 104, 40), rgb(0xFFF7DD), kGold, 6);
+    banner.paint(Shape::circle(64, 56, 44), kBlue, kGold, 5);
+    paintIcon(banner, Icon::Trophy, 64, 56, 64);
+    text().draw(banner, "Award unlocked!", 360, 28, words(24, kBrown));
+    int tile = widgetTile(s, std::move(banner));
+    s.anim(0).layer("Banner", {show(tile, 0, 80).alpha(0).eased(Ease::Out), show(tile, 0, 0).at(0.3f)});
+    s.anim(1).layer("Banner", {show(tile).eased(Ease::In), show(tile, 0, 80).at(0.3f).alpha(0)});
+    expectEnds(folder, "Common/Achieve", s, 0);
+    expectEnds(folder, "Common/Achieve", s, 1);
+    s.write(folder, tour.file("Common/Achieve"));
+}
+
+// The small loader of the first loading, looped by the game at the screen centre.
+void writeLoading(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    Canvas ring(120, 120);
+    for (int i = 0; i < 8; ++i) {
+        float a = i * 3.14159265f / 4;
+        ring.fill(Shape::circle(60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 4.f + i), withAlpha(kGold, uint8_t(80 + i * 22)));
+    }
+    int ringTile = widgetTile(s, std::move(ring));
+    int wordsTile = s.tile(label("Loading...", 28, kCream, kInk, 3), Origin::Centre, kWidgetRes);
+    Anim& a = s.anim(0);
+    a.looped = true;
+    a.layer("Ring", {show(ringTile), show(ringTile).at(1).turn(360)});
+    a.layer("Words", {show(wordsTile, 0, 48)});
+    s.write(folder, tour.file("Common/Loading"));
+}
+
+// The tilt tutorial, shown above the bird while the glider is open in the first flights.
+void writeTutorial(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    int tablet = widgetTile(s, icon(Icon::Tablet, 120));
+    for (int mode : {0, 1}) {
+        Canvas note = plate(300, 56, mode == 0 ? "Tilt to steer!" : "Tip forward / back!", Looks::kNormal, 26);
+        int noteTile = widgetTile(s, std::move(note));
+        Anim& a = s.anim(mode);
+        std::vector<Key> moves;
+        for (int i = 0; i <= 6; ++i) {
+            float t = i * 0.5f;
+            float swing = i % 2 ? 1.f : -1.f;
+            Key k = show(tablet, 0, -10).at(t);
+            moves.push_back(mode == 0 ? k.turn(i == 0 || i == 6 ? 0 : 25 * swing) : k.scale(1, i == 0 || i == 6 ? 1 : 0.6f + 0.2f * swing));
+        }
+        moves.push_back(show(tablet, 0, -10).at(3.4f).alpha(0));
+        a.layer("Tablet", moves);
+        a.layer("Note", {show(noteTile, 0, 40), show(noteTile, 0, 40).at(3.0f), show(noteTile, 0, 40).at(3.4f).alpha(0)});
+        expectEnds(folder, "Common/TutorialGUI", s, mode);
+    }
+    s.write(folder, tour.file("Common/TutorialGUI"));
+}
+
+}  // namespace
+
+void writeDialogs(AssetFolder& folder, const Tour& tour) {
+    writeBoxes(folder, tour);
+    writeTips(folder, tour);
+    writeAchieve(folder, tour);
+    writeLoading(folder, tour);
+    writeTutorial(folder, tour);
+}
+
+}  // namespace AssetGen

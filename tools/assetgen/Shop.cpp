@@ -1,0 +1,196 @@
+// The shop sprite: four page backgrounds with their tabs, the entries of gear, launchers, skills and
+// items in all their looks, the skill level icons, Buy and Back, the price tag and the can-buy marker.
+#include <cmath>
+
+#include "Families.h"
+#include "Widgets.h"
+
+namespace AssetGen {
+
+namespace {
+
+using namespace Colour;
+
+TextStyle bold(float size, Rgba colour, Rgba outline = kInk, float outlineWidth = 0) {
+    TextStyle style;
+    style.size = size;
+    style.colour = colour;
+    style.outline = outlineWidth;
+    style.outlineColour = outline;
+    return style;
+}
+
+// ---------------------------------------------------------------- pages
+
+struct Tab {
+    const char* name;
+    float x, w;
+};
+const Tab kTabs[4] = {{"Gear", 80, 140}, {"Launch", 220, 100}, {"Skills", 320, 80}, {"Items", 400, 80}};
+
+Canvas page(int current) {
+    Canvas c(480, 320);
+    c.gradient(0, 0, 480, 320, rgb(0xFFF9EA), rgb(0xF3DFB8));
+    for (int i = 0; i < 4; ++i) {
+        const Tab& t = kTabs[i];
+        const Look& look = i == current ? Looks::kSelected : Looks::kNormal;
+        c.paint(Shape::rect(t.x + 3, 6, t.w - 6, 70, 14), look.fill, look.outline, look.outlineWidth * 0.7f);
+        text().drawFitted(c, t.name, t.x + t.w / 2, 34, bold(20, look.text), t.w - 14);
+    }
+    c.fill(Shape::rect(0, 62, 480, 4), kBrown);
+    text().draw(c, "SHOP", 40, 34, bold(24, kGold, kDarkBrown, 3));
+    text().draw(c, "Cash:", 110, 88, [] {
+        TextStyle s = bold(14, kDarkBrown);
+        return s;
+    }(), 1);
+    // The preview window.
+    c.paint(Shape::rect(35, 125, 145, 130, 10), rgb(0xBFD7FF), kBrown, 2);
+    c.fill(Shape::rect(37, 215, 141, 38, 8), rgb(0x8FC87A));
+    TextStyle header = bold(15, kDarkBrown);
+    switch (current) {
+    case 0:
+        text().draw(c, "Gliders", 330, 78, header);
+        text().draw(c, "Rockets", 330, 172, header);
+        break;
+    case 1: text().draw(c, "Launchers", 335, 84, header); break;
+    case 2: text().draw(c, "Skills", 335, 78, header); break;
+    case 3: text().draw(c, "Items", 330, 104, header); break;
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------- entries
+
+// An entry's looks, from its plate, icon, name and state badge as layers.
+struct Entry {
+    float w, h;          // units
+    Icon icon;
+    std::string name;
+    bool wide;           // icon left of the name instead of above it
+};
+
+enum class State { On, Off, Passed, Owned, Locked };
+
+struct EntryTiles {
+    int icon, name;
+};
+
+EntryTiles entryTiles(SpriteBuilder& s, const Entry& e) {
+    float iconSize = e.wide ? e.h * 0.8f : e.w * 0.7f;
+    int icon = widgetTile(s, AssetGen::icon(e.icon, int(iconSize * kWidgetRes)));
+    Canvas name(int((e.wide ? e.w * 0.55f : e.w - 6) * kWidgetRes), int(16 * kWidgetRes));
+    text().drawFitted(name, e.name, name.width() / 2.f, name.height() / 2.f, bold(13 * kWidgetRes, kDarkBrown),
+                      float(name.width()) - 4);
+    return {icon, widgetTile(s, std::move(name))};
+}
+
+void entryLook(SpriteBuilder& s, int number, const Entry& e, const EntryTiles& t, State state) {
+    const Look* look = &Looks::kNormal;
+    if (state == State::On) look = &Looks::kSelected;
+    if (state == State::Passed || state == State::Locked) look = &Looks::kDisabled;
+    if (state == State::Owned) look = &Looks::kOwned;
+    int plate = plateTile(s, e.w - 4, e.h - 4, "", *look);
+    Anim& a = s.anim(number);
+    Pt iconAt = e.wide ? Pt{-e.w / 2 + e.h / 2 + 4, 0} : Pt{0, -e.h * 0.14f};
+    Pt nameAt = e.wide ? Pt{e.h * 0.35f, 0} : Pt{0, e.h / 2 - 13};
+    float dim = state == State::Locked || state == State::Passed ? 0.45f : 1;
+    if (state == State::On) {
+        a.looped = true;
+        a.layer("Plate", {show(plate), show(plate).at(0.4f).scale(1.04f), show(plate).at(0.8f)});
+    } else {
+        a.layer("Plate", {show(plate)});
+    }
+    a.layer("Icon", {show(t.icon, iconAt.x, iconAt.y).alpha(dim)});
+    a.layer("Name", {show(t.name, nameAt.x, nameAt.y).alpha(dim)});
+    if (state == State::Owned || state == State::Passed || state == State::Locked) {
+        Icon badge = state == State::Locked ? Icon::Lock : Icon::Tick;
+        int tile = widgetTile(s, icon(badge, int(18 * kWidgetRes)));
+        a.layer("Badge", {show(tile, e.w / 2 - 13, -e.h / 2 + 13)});
+    }
+}
+
+// Gear and launchers: on, off, passed, owned, not reachable from k on.
+void levelEntry(SpriteBuilder& s, int k, const Entry& e) {
+    EntryTiles t = entryTiles(s, e);
+    const State states[] = {State::On, State::Off, State::Passed, State::Owned, State::Locked};
+    for (int i = 0; i < 5; ++i) entryLook(s, k + i, e, t, states[i]);
+}
+
+void onOffEntry(SpriteBuilder& s, int on, const Entry& e) {
+    EntryTiles t = entryTiles(s, e);
+    entryLook(s, on, e, t, State::On);
+    entryLook(s, on + 1, e, t, State::Off);
+}
+
+}  // namespace
+
+void writeShop(AssetFolder& folder, const Tour& tour) {
+    SpriteBuilder s;
+    for (int i = 0; i < 4; ++i) still(s, i, s.tile(page(i), Origin::TopLeft));
+
+    still(s, 4, plateTile(s, 100, 44, "Back", Looks::kNormal));
+    for (int enabled : {1, 0}) {
+        Canvas buy = plate(300, 100, "", enabled ? Looks::kSelected : Looks::kDisabled);
+        paintIcon(buy, Icon::MoneyBag, 60, 50, 64);
+        text().draw(buy, "Buy", 180, 50, bold(48, enabled ? kInk : rgb(0x8C8C8C)));
+        still(s, enabled ? 5 : 6, widgetTile(s, std::move(buy)));
+    }
+
+    const Entry gear[] = {{70, 80, Icon::Kite, "Kite", false},         {70, 80, Icon::Glider, "Glider", false},
+                          {70, 80, Icon::Propeller, "Propeller", false}, {70, 80, Icon::Fireworks, "Fireworks", false},
+                          {70, 80, Icon::Missile, "Missile", false},   {70, 80, Icon::Turbo, "Turbo", false}};
+    for (int i = 0; i < 6; ++i) levelEntry(s, 7 + 5 * i, gear[i]);
+    const Entry items[] = {{80, 120, Icon::Spring, "Spring", false},
+                           {80, 120, Icon::Pogo, "Pogo Stick", false},
+                           {80, 120, Icon::Rollers, "Rollers", false}};
+    for (int i = 0; i < 3; ++i) onOffEntry(s, 37 + 2 * i, items[i]);
+    const Entry launchers[] = {{230, 50, Icon::Trampoline, "Trampoline", true},
+                               {230, 50, Icon::Catapult, "Catapult", true},
+                               {230, 50, Icon::Cannon, "Cannon", true}};
+    for (int i = 0; i < 3; ++i) levelEntry(s, 43 + 5 * i, launchers[i]);
+    const char* const skills[] = {"Aerodynamic", "Max Speed", "Fuel", "Cliff Height"};
+    for (int i = 0; i < 4; ++i) {
+        // The name stands left of the can-buy marker (30 left of the centre); the level icon is drawn
+        // at 65 right of it by the game.
+        int plates[2] = {plateTile(s, 236, 36, "", Looks::kSelected), plateTile(s, 236, 36, "", Looks::kNormal)};
+        Canvas words(int(76 * kWidgetRes), int(36 * kWidgetRes));
+        text().drawFitted(words, skills[i], words.width() / 2.f, words.height() / 2.f, bold(15 * kWidgetRes, kDarkBrown),
+                          float(words.width()) - 4);
+        int nameTile = widgetTile(s, std::move(words));
+        for (int v = 0; v < 2; ++v) {
+            Anim& a = s.anim(58 + 2 * i + v);
+            a.layer("Plate", {show(plates[v])});
+            a.layer("Name", {show(nameTile, -80, 0)});
+        }
+    }
+    // Level icons 0 to 7: seven pips, as many filled as the level.
+    for (int level = 0; level <= 7; ++level) {
+        Canvas pips(int(92 * kWidgetRes), int(20 * kWidgetRes));
+        for (int i = 0; i < 7; ++i)
+            pips.paint(Shape::rect((2 + i * 13) * kWidgetRes, 4 * kWidgetRes, 10 * kWidgetRes, 12 * kWidgetRes, 3 * kWidgetRes),
+                       i < level ? kGreen : rgb(0xE0E0E0), kInk, 1.5f * kWidgetRes);
+        still(s, 66 + level, widgetTile(s, std::move(pips)));
+    }
+    // The price tag: the price is written centred on its origin, just above it.
+    const float k = kWidgetRes;
+    Canvas tag(int(80 * k), int(32 * k));
+    tag.paint(Shape::polygon({{2 * k, 16 * k}, {14 * k, 2 * k}, {78 * k, 2 * k}, {78 * k, 30 * k}, {14 * k, 30 * k}}),
+              rgb(0xFFF0A0), kBrown, 2 * k);
+    tag.paint(Shape::circle(12 * k, 16 * k, 3.5f * k), kWhite, kBrown, 1.5f * k);
+    int tagTile = s.tile(std::move(tag), Pt{44 * k, 24 * k}, k);
+    Anim& priceTag = s.anim(74);
+    priceTag.looped = true;
+    priceTag.layer("Tag", {show(tagTile), show(tagTile).at(0.6f).turn(3), show(tagTile).at(1.2f)});
+    // The can-buy marker.
+    Canvas marker(int(26 * k), int(26 * k));
+    marker.paint(Shape::circle(13 * k, 13 * k, 11 * k), kGreen, kWhite, 2 * k);
+    text().draw(marker, "$", 13 * k, 13 * k, bold(16 * k, kWhite));
+    int markerTile = widgetTile(s, std::move(marker));
+    pulse(s, 75, markerTile, 0.15f);
+
+    const char* name = "Common/Shop";
+    if (s.tileCount() < 2) folder.problem(std::string(name) + ": a picture needs at least two tiles");
+    s.write(folder, tour.file(name));
+}
+
+}  // namespace AssetGen
