@@ -52,6 +52,12 @@ TextPainter::TextPainter() {
     mOk = true;
 }
 
+TextPainter::~TextPainter() {
+    for (void* face : mFaces)
+        if (face) FT_Done_Face(static_cast<FT_Face>(face));
+    if (mLibrary) FT_Done_FreeType(static_cast<FT_Library>(mLibrary));
+}
+
 void TextPainter::setSize(Face face, float size) {
     FT_Set_Char_Size(faceOf(mFaces, face), 0, FT_F26Dot6(std::lround(size * 64)), 72, 72);
 }

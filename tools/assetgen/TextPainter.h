@@ -47,6 +47,10 @@ public:
     float ascender(float size, Face face);
     float descender(float size, Face face);  // positive, below the baseline
 
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
 private:
     TextPainter();
     void setSize(Face face, float size);
