@@ -1,7 +1,6 @@
 // The asset folder that the build generates (tools/assetgen), read back through the game's own
 // readers: every file the game asks for is there and loads without a warning.
 #include <gtest/gtest.h>
-
 #include <mm/renderer.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,15 +27,15 @@ namespace {
 
 // Every FL sprite the game asks for, under both tours' prefixes; each has a picture of its own name.
 const char* const kSprites[] = {
-    "Common/Menu",      "Common/Shop",      "Common/Box_generic", "Common/Ingame",     "Common/Tolvo",
-    "Common/World",     "Common/WorldFF",   "Common/Captions",    "Common/Redy-Go",    "Common/Achieve",
-    "Common/PopUp_Tips", "Common/Loading",  "Common/TutorialGUI", "Common/ScorePanel", "Common/TravelerCase",
-    "Common/Title",     "Common/OP",        "Common/END",         "Backgrounds/Logos", "USA Tour/Title2",
+    "Common/Menu",       "Common/Shop",    "Common/Box_generic", "Common/Ingame",     "Common/Tolvo",
+    "Common/World",      "Common/WorldFF", "Common/Captions",    "Common/Redy-Go",    "Common/Achieve",
+    "Common/PopUp_Tips", "Common/Loading", "Common/TutorialGUI", "Common/ScorePanel", "Common/TravelerCase",
+    "Common/Title",      "Common/OP",      "Common/END",         "Backgrounds/Logos", "USA Tour/Title2",
 };
 const char* const kTourPrefixes[] = {"", "us"};
 const char* const kFonts[] = {"Fonts/FON2", "Fonts/Larkspurn6", "Fonts/FON3", "Fonts/FON4"};
-const char* const kSounds[] = {"Buy",        "Firework", "Jet Pack", "Missile", "Pick up", "Pogo Stick",
-                               "Spring",     "Cannon",   "Catapult", "Crash",   "Jump",    "Trampoline"};
+const char* const kSounds[] = {"Buy",    "Firework", "Jet Pack", "Missile", "Pick up", "Pogo Stick",
+                               "Spring", "Cannon",   "Catapult", "Crash",   "Jump",    "Trampoline"};
 const char* const kSongs[] = {"BGM/Groovie Tolvoes", "BGM/Theres a Tolvo in my Martini", "BGM/Dawn of the Feather",
                               "BGM/The ride of the Tolvoes", "BGM/The trip continues"};
 
@@ -110,7 +109,8 @@ TEST(AssetRoundTrip, EveryPictureLoadsAsATexture) {
         ASSERT_NE(image, nullptr) << name;
         EXPECT_NE(image->getTextureID(), INVALID_TEXTURE) << name << ": " << printed.out << printed.err;
         for (const char* complaint : {"rror", "nsupported", "arning"})
-            EXPECT_EQ((printed.out + printed.err).find(complaint), std::string::npos) << name << ": " << printed.out << printed.err;
+            EXPECT_EQ((printed.out + printed.err).find(complaint), std::string::npos)
+                << name << ": " << printed.out << printed.err;
     }
     // The star field repeats across the sky, so its sides are powers of two; the maker's logo is drawn
     // about its centre (256, 256).

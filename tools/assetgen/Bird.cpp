@@ -19,8 +19,8 @@ const Pt kMid{200, 200};  // body centre on the 400 x 400 canvases the parts are
 Canvas space() { return Canvas(400, 400); }
 
 struct Tiles {
-    int body[3];   // plain, beak open, eyes closed
-    int feet[4];   // standing, running (two), tucked
+    int body[3];  // plain, beak open, eyes closed
+    int feet[4];  // standing, running (two), tucked
     int wing;
     int kite, glider, mast, blades;
     int fireworks, fireworksFlame, missile, missileFlame, turbo, turboFlame;
@@ -30,6 +30,13 @@ struct Tiles {
 };
 
 int part(SpriteBuilder& s, const Canvas& c, Pt pivot = kMid) { return s.trimmedTile(c, pivot); }
+
+// A part painted on the bird's own canvas, anchored at the body centre.
+int painted(SpriteBuilder& s, const std::function<void(Canvas&)>& paint) {
+    Canvas c = space();
+    paint(c);
+    return part(s, c);
+}
 
 Tiles paintParts(SpriteBuilder& s) {
     Tiles t{};
@@ -47,7 +54,8 @@ Tiles paintParts(SpriteBuilder& s) {
         Canvas c = space();
         for (int leg = 0; leg < 2; ++leg) {
             float x0 = kMid.x + legs[i][leg * 2] * 0.6f, y0 = kMid.y + kR * 0.75f;
-            float x1 = kMid.x + legs[i][leg * 2], y1 = kMid.y + kR * 1.2f + legs[i][leg * 2 + 1] * (i == 3 ? 0.6f : 0.3f);
+            float x1 = kMid.x + legs[i][leg * 2],
+                  y1 = kMid.y + kR * 1.2f + legs[i][leg * 2 + 1] * (i == 3 ? 0.6f : 0.3f);
             if (i == 3) x1 = kMid.x - kR * 0.55f - leg * 8, y1 = kMid.y + kR * 0.9f;
             c.fill(Shape::line(x0, y0, x1, y1, 5), kBeak);
             c.fill(Shape::line(x1, y1, x1 + (i == 3 ? -10 : 12), y1, 5), kBeak);
@@ -115,38 +123,25 @@ Tiles paintParts(SpriteBuilder& s) {
         paintFlame(f, 128, 30, 120, 24);
         t.turboFlame = s.tile(std::move(f), Pt{128, 30});
     }
-    {
-        Canvas c = space();
-        paintIcon(c, Icon::Pogo, kMid.x + 6, kMid.y + 78, 130);
-        t.pogo = part(s, c);
-        Canvas sp = space();
-        paintIcon(sp, Icon::Spring, kMid.x, kMid.y + 86, 70);
-        t.spring = part(s, sp);
-        Canvas sk = space();
-        paintIcon(sk, Icon::Rollers, kMid.x + 4, kMid.y + 64, 62);
-        t.skates = part(s, sk);
-    }
-    {
-        Canvas c = space();
-        paintHeadwear(c, Costume::Vorlak, kMid.x, kMid.y, kR);
-        t.vorlakHelmet = part(s, c);
-        Canvas cape = space();
-        paintCape(cape, Costume::Vorlak, kMid.x, kMid.y, kR);
-        t.vorlakCape = part(s, cape);
-        Canvas helmet = space();
-        paintHeadwear(helmet, Costume::Cannon, kMid.x, kMid.y, kR);
-        t.cannonHelmet = part(s, helmet);
-        Canvas scarf = space();
-        paintCape(scarf, Costume::Cannon, kMid.x, kMid.y, kR);
-        t.cannonScarf = part(s, scarf);
-        Canvas cap = space();
-        paintHeadwear(cap, Costume::White, kMid.x, kMid.y, kR);
-        t.whiteCap = part(s, cap);
-    }
+    t.pogo = painted(s, [](Canvas& c) { paintIcon(c, Icon::Pogo, kMid.x + 6, kMid.y + 78, 130); });
+    t.spring = painted(s, [](Canvas& c) { paintIcon(c, Icon::Spring, kMid.x, kMid.y + 86, 70); });
+    t.skates = painted(s, [](Canvas& c) { paintIcon(c, Icon::Rollers, kMid.x + 4, kMid.y + 64, 62); });
+    auto headwear = [&](Costume costume) {
+        return painted(s, [=](Canvas& c) { paintHeadwear(c, costume, kMid.x, kMid.y, kR); });
+    };
+    auto cape = [&](Costume costume) {
+        return painted(s, [=](Canvas& c) { paintCape(c, costume, kMid.x, kMid.y, kR); });
+    };
+    t.vorlakHelmet = headwear(Costume::Vorlak);
+    t.vorlakCape = cape(Costume::Vorlak);
+    t.cannonHelmet = headwear(Costume::Cannon);
+    t.cannonScarf = cape(Costume::Cannon);
+    t.whiteCap = headwear(Costume::White);
     {
         Canvas c = space();
         for (int i = 0; i < 4; ++i)
-            c.fill(Shape::line(kMid.x - 160, kMid.y - 36 + i * 24.f, kMid.x - 70 + (i % 2) * 20, kMid.y - 36 + i * 24.f, 5),
+            c.fill(Shape::line(kMid.x - 160, kMid.y - 36 + i * 24.f, kMid.x - 70 + (i % 2) * 20, kMid.y - 36 + i * 24.f,
+                               5),
                    withAlpha(kWhite, 200));
         t.speedLines = part(s, c);
         Canvas st(120, 40);
@@ -173,7 +168,10 @@ struct Frame {
 Key attach(const Frame& f, int tile, Pt offset = {}, float rot = 0, float sx = 1, float sy = 1) {
     float ox = offset.x * f.sx, oy = offset.y * f.sy;
     float c = std::cos(f.rot * kPi / 180), s = std::sin(f.rot * kPi / 180);
-    return show(tile, f.x + ox * c - oy * s, f.y + ox * s + oy * c).at(f.t).turn(f.rot + rot).scale(f.sx * sx, f.sy * sy);
+    return show(tile, f.x + ox * c - oy * s, f.y + ox * s + oy * c)
+        .at(f.t)
+        .turn(f.rot + rot)
+        .scale(f.sx * sx, f.sy * sy);
 }
 
 enum Dress : unsigned { kGlider = 1, kRocket = 2, kPogo = 4, kSpring = 8, kSkates = 16, kSpeed = 32, kDizzy = 64 };
@@ -200,7 +198,9 @@ void pose(Anim& a, const Tiles& t, bool usa, bool looped, const std::vector<Fram
         layer("Glider 0", [&](const Frame& f) { return attach(f, t.glider, {0, -40}, 0, f.gear, f.gear); });
     }
     if (dress & kRocket) {
-        layer("Fireworks 1", [&](const Frame& f) { return attach(f, t.fireworksFlame, {-75, -30}, 0, f.flame, f.flame); });
+        layer("Fireworks 1", [&](const Frame& f) {
+            return attach(f, t.fireworksFlame, {-75, -30}, 0, f.flame, f.flame);
+        });
         layer("Fireworks 0", [&](const Frame& f) { return attach(f, t.fireworks); });
         layer("Turbo 1", [&](const Frame& f) { return attach(f, t.turboFlame, {-110, 0}, 0, f.flame, f.flame); });
         layer("Turbo 0", [&](const Frame& f) { return attach(f, t.turbo); });
@@ -210,9 +210,8 @@ void pose(Anim& a, const Tiles& t, bool usa, bool looped, const std::vector<Fram
     layer("Feet", [&](const Frame& f) { return attach(f, t.feet[f.feet]); });
     if (dress & kPogo) layer("Pogo 0", [&](const Frame& f) { return attach(f, t.pogo, {}, 0, f.item, f.item); });
     if (dress & (kSpring | kSkates))
-        layer("Spring 0", [&](const Frame& f) {
-            return attach(f, dress & kSkates ? t.skates : t.spring, {}, 0, f.item, f.item);
-        });
+        layer("Spring 0",
+              [&](const Frame& f) { return attach(f, dress & kSkates ? t.skates : t.spring, {}, 0, f.item, f.item); });
     layer("Body", [&](const Frame& f) { return attach(f, t.body[f.body]); });
     layer("Wing", [&](const Frame& f) { return attach(f, t.wing, {-2, 8}, f.wing); });
     if (dress & kRocket) layer("Rocket 0", [&](const Frame& f) { return attach(f, t.missile); });
@@ -232,7 +231,9 @@ void pose(Anim& a, const Tiles& t, bool usa, bool looped, const std::vector<Fram
         layer("White 0", [&](const Frame& f) { return attach(f, t.whiteCap); });
     }
     if (dress & kDizzy)
-        layer("Stars", [&](const Frame& f) { return attach(f, t.stars, {0, -kR - 22}, f.t * 240, 1, 1).alpha(f.t > 0.3f ? 1.f : 0.f); });
+        layer("Stars", [&](const Frame& f) {
+            return attach(f, t.stars, {0, -kR - 22}, f.t * 240, 1, 1).alpha(f.t > 0.3f ? 1.f : 0.f);
+        });
 }
 
 // n + 1 frames over one period, the last equal to the first so that a looped pose has no jump.
@@ -265,20 +266,26 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
         f.blade = int(phase * 8) % 2 ? 0.15f : 1;
         return f;
     };
-    pose(s.anim(0), t, usa, true, cycle(1.2f, 4, [](float p) {
-             Frame f;
-             f.sy = 1 - 0.03f * (1 - std::cos(p * 2 * kPi)) / 2;
-             f.wing = 4 * wave(p);
-             return f;
-         }), 0);
-    pose(s.anim(1), t, usa, true, cycle(0.4f, 4, [](float p) {
-             Frame f;
-             f.y = -6 * std::fabs(wave(p));
-             f.rot = 6;
-             f.feet = 1 + int(p * 4) % 2;
-             f.wing = 15 * wave(p * 2);
-             return f;
-         }), 0);
+    pose(s.anim(0), t, usa, true,
+         cycle(1.2f, 4,
+               [](float p) {
+                   Frame f;
+                   f.sy = 1 - 0.03f * (1 - std::cos(p * 2 * kPi)) / 2;
+                   f.wing = 4 * wave(p);
+                   return f;
+               }),
+         0);
+    pose(s.anim(1), t, usa, true,
+         cycle(0.4f, 4,
+               [](float p) {
+                   Frame f;
+                   f.y = -6 * std::fabs(wave(p));
+                   f.rot = 6;
+                   f.feet = 1 + int(p * 4) % 2;
+                   f.wing = 15 * wave(p * 2);
+                   return f;
+               }),
+         0);
     {
         // The full jump, about a second and a half in the air.
         std::vector<Frame> frames;
@@ -323,11 +330,14 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
         }
         pose(s.anim(number), t, usa, number == 8, frames, kSkates);
     }
-    pose(s.anim(12), t, usa, true, cycle(0.3f, 3, [&](float p) {
-             Frame f = flying(p);
-             f.sx = 1.18f, f.sy = 0.86f, f.wing = -70 + 5 * wave(p);
-             return f;
-         }), gear | kSpeed);
+    pose(s.anim(12), t, usa, true,
+         cycle(0.3f, 3,
+               [&](float p) {
+                   Frame f = flying(p);
+                   f.sx = 1.18f, f.sy = 0.86f, f.wing = -70 + 5 * wave(p);
+                   return f;
+               }),
+         gear | kSpeed);
     {
         std::vector<Frame> frames{frame(0), frame(0.1f), frame(0.4f), frame(0.7f), frame(1.0f)};
         frames[1].sy = 0.55f, frames[1].sx = 1.3f, frames[1].y = 22;
@@ -339,14 +349,17 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
         frames[1].rot = 25, frames[1].wing = -80, frames[1].body = 1, frames[1].feet = 3;
         pose(s.anim(17), t, usa, false, frames, gear);
     }
-    pose(s.anim(18), t, usa, true, cycle(0.5f, 4, [](float p) {
-             Frame f;
-             f.rot = 25 + 5 * wave(p);
-             f.wing = -60 + 50 * wave(p * 2);
-             f.body = 1;
-             f.feet = 3;
-             return f;
-         }), gear);
+    pose(s.anim(18), t, usa, true,
+         cycle(0.5f, 4,
+               [](float p) {
+                   Frame f;
+                   f.rot = 25 + 5 * wave(p);
+                   f.wing = -60 + 50 * wave(p * 2);
+                   f.body = 1;
+                   f.feet = 3;
+                   return f;
+               }),
+         gear);
     {
         // Gear starting and stopping, each chained by the game to the flying pose.
         auto change = [&](int number, float flame0, float flame1, float gear0, float gear1) {
@@ -404,11 +417,14 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
         return f;
     };
     pose(s.anim(29), t, usa, true, cycle(1.2f, 4, [&](float p) { return glide(p, 0, 0); }), gear);
-    pose(s.anim(28), t, usa, true, cycle(0.6f, 4, [&](float p) {
-             Frame f = glide(p, 0, 0);
-             f.sx = 1.12f, f.sy = 0.9f, f.wing = -65;
-             return f;
-         }), gear | kSpeed);
+    pose(s.anim(28), t, usa, true,
+         cycle(0.6f, 4,
+               [&](float p) {
+                   Frame f = glide(p, 0, 0);
+                   f.sx = 1.12f, f.sy = 0.9f, f.wing = -65;
+                   return f;
+               }),
+         gear | kSpeed);
     {
         // Cliff Height, drawn from (20, 110): the bird on top of a tall cliff.
         Canvas cliff(110, 60);
@@ -450,7 +466,8 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
         Canvas frameArt(170, 150);
         frameArt.stroke(Shape::rect(7, 7, 156, 136, 12), 6, kBrown);
         if (number == 30)
-            for (int i = 0; i < 3; ++i) frameArt.fill(Shape::line(14, 40 + i * 30.f, 44, 40 + i * 30.f, 3), withAlpha(kRed, 200));
+            for (int i = 0; i < 3; ++i)
+                frameArt.fill(Shape::line(14, 40 + i * 30.f, 44, 40 + i * 30.f, 3), withAlpha(kRed, 200));
         still(s, number, s.tile(std::move(frameArt), Origin::TopLeft));
     }
 }
@@ -476,7 +493,8 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         for (int i = 0; i <= 24; ++i) {
             float time = end * i / 24;
             float u = std::min(time / 0.5f, 1.f);
-            float angle = time < 0.5f ? from + (to - from) * u * u : to - 12 * std::exp(-(time - 0.5f) * 6) * std::cos((time - 0.5f) * 18);
+            float angle = time < 0.5f ? from + (to - from) * u * u
+                                      : to - 12 * std::exp(-(time - 0.5f) * 6) * std::cos((time - 0.5f) * 18);
             float rad = angle * kPi / 180;
             Pt bucket{axle.x + length * std::sin(rad), axle.y - length * std::cos(rad)};
             armKeys.push_back(show(armTile, axle.x, axle.y).at(time).turn(angle));
@@ -518,7 +536,9 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         wheel.paint(Shape::circle(80, 80, 72), rgb(0xA0682E), kDarkBrown, 6);
         for (int i = 0; i < 4; ++i) {
             float a = i * kPi / 4;
-            wheel.fill(Shape::line(80 - 64 * std::cos(a), 80 - 64 * std::sin(a), 80 + 64 * std::cos(a), 80 + 64 * std::sin(a), 7), kDarkBrown);
+            wheel.fill(Shape::line(80 - 64 * std::cos(a), 80 - 64 * std::sin(a), 80 + 64 * std::cos(a),
+                                   80 + 64 * std::sin(a), 7),
+                       kDarkBrown);
         }
         wheel.paint(Shape::circle(80, 80, 14), kSteel, kInk, 3);
         int wheelTile = s.tile(std::move(wheel), Pt{80, 80});
@@ -526,7 +546,8 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         Anim& a = s.anim(6);
         a.layer("Base Cannon 2", {show(carriageTile), show(carriageTile).at(0.5f)});
         std::vector<Key> muzzle = {show(headTile, 200, 0), show(headTile, 200, 0).at(0.36f).hold(),
-                                   show(flashTile, 250, 0).at(0.38f).scale(0.5f), show(flashTile, 270, 0).at(0.5f).scale(1.4f).alpha(0)};
+                                   show(flashTile, 250, 0).at(0.38f).scale(0.5f),
+                                   show(flashTile, 270, 0).at(0.5f).scale(1.4f).alpha(0)};
         if (usa) {
             a.layer("Body Cannon 1", {nest(37), nest(37).at(0.5f)});
             a.layer("Body Cannon 2", {nothing(0), nothing(0.36f), muzzle[2], muzzle[3]});
@@ -573,7 +594,8 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         prop.paint(Shape::polygon({{110, 36}, {150, 20}, {196, 56}, {186, 64}, {150, 36}}), rgb(0xC9302C), kInk, 2.5f);
         prop.paint(Shape::circle(110, 40, 11), kGold, kInk, 2.5f);
         int number = 14;
-        for (Canvas* art : {&kite, &glider, &prop}) still(s, number++, s.trimmedTile(*art, Pt{art->width() / 2.f, art->height() / 2.f}));
+        for (Canvas* art : {&kite, &glider, &prop})
+            still(s, number++, s.trimmedTile(*art, Pt{art->width() / 2.f, art->height() / 2.f}));
     }
 }
 

@@ -11,15 +11,6 @@ namespace {
 
 using namespace Colour;
 
-TextStyle words(float size, Rgba colour, Rgba outline = kWhite, float outlineWidth = 0) {
-    TextStyle style;
-    style.size = size;
-    style.colour = colour;
-    style.outline = outlineWidth;
-    style.outlineColour = outline;
-    return style;
-}
-
 // Opens by growing from small; closing plays it backwards (the message box does so itself).
 void grow(Anim& a, int tile, float x, float y) {
     a.layer("Box", {show(tile, x, y).scale(0.3f).alpha(0).eased(Ease::Out), show(tile, x, y).at(0.18f).scale(1.05f),
@@ -73,8 +64,8 @@ void writeTips(AssetFolder& folder, const Tour& tour) {
     auto speaking = [&](int number, int shut, int openTile, float x) {
         Anim& a = s.anim(number);
         a.looped = true;
-        a.layer("Portrait", {show(openTile, x, 262).hold(), show(shut, x, 262).at(0.15f).hold(),
-                             show(openTile, x, 262).at(0.3f)});
+        a.layer("Portrait",
+                {show(openTile, x, 262).hold(), show(shut, x, 262).at(0.15f).hold(), show(openTile, x, 262).at(0.3f)});
     };
     speaking(2, mentorShut, mentorOpen, 75);
     still(s, 3, mentorShut, 75, 262);
@@ -100,7 +91,7 @@ void writeAchieve(AssetFolder& folder, const Tour& tour) {
     banner.paint(Shape::rect(4, 4, 612, 104, 40), rgb(0xFFF7DD), kGold, 6);
     banner.paint(Shape::circle(64, 56, 44), kBlue, kGold, 5);
     paintIcon(banner, Icon::Trophy, 64, 56, 64);
-    text().draw(banner, "Award unlocked!", 360, 28, words(24, kBrown));
+    text().draw(banner, "Award unlocked!", 360, 28, textStyle(24, kBrown));
     int tile = widgetTile(s, std::move(banner));
     s.anim(0).layer("Banner", {show(tile, 0, 80).alpha(0).eased(Ease::Out), show(tile, 0, 0).at(0.3f)});
     s.anim(1).layer("Banner", {show(tile).eased(Ease::In), show(tile, 0, 80).at(0.3f).alpha(0)});
@@ -115,7 +106,8 @@ void writeLoading(AssetFolder& folder, const Tour& tour) {
     Canvas ring(120, 120);
     for (int i = 0; i < 8; ++i) {
         float a = i * 3.14159265f / 4;
-        ring.fill(Shape::circle(60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 4.f + i), withAlpha(kGold, uint8_t(80 + i * 22)));
+        ring.fill(Shape::circle(60 + 44 * std::cos(a), 60 + 44 * std::sin(a), 4.f + i),
+                  withAlpha(kGold, uint8_t(80 + i * 22)));
     }
     int ringTile = widgetTile(s, std::move(ring));
     int wordsTile = s.tile(label("Loading...", 28, kCream, kInk, 3), Origin::Centre, kWidgetRes);
@@ -139,11 +131,13 @@ void writeTutorial(AssetFolder& folder, const Tour& tour) {
             float t = i * 0.5f;
             float swing = i % 2 ? 1.f : -1.f;
             Key k = show(tablet, 0, -10).at(t);
-            moves.push_back(mode == 0 ? k.turn(i == 0 || i == 6 ? 0 : 25 * swing) : k.scale(1, i == 0 || i == 6 ? 1 : 0.6f + 0.2f * swing));
+            moves.push_back(mode == 0 ? k.turn(i == 0 || i == 6 ? 0 : 25 * swing)
+                                      : k.scale(1, i == 0 || i == 6 ? 1 : 0.6f + 0.2f * swing));
         }
         moves.push_back(show(tablet, 0, -10).at(3.4f).alpha(0));
         a.layer("Tablet", moves);
-        a.layer("Note", {show(noteTile, 0, 40), show(noteTile, 0, 40).at(3.0f), show(noteTile, 0, 40).at(3.4f).alpha(0)});
+        a.layer("Note",
+                {show(noteTile, 0, 40), show(noteTile, 0, 40).at(3.0f), show(noteTile, 0, 40).at(3.4f).alpha(0)});
         expectEnds(folder, "Common/TutorialGUI", s, mode);
     }
     s.write(folder, tour.file("Common/TutorialGUI"));

@@ -78,8 +78,8 @@ void writeFont(AssetFolder& folder, const FontSpec& spec) {
     std::vector<uint8_t> table = {uint8_t(records.size())};
     for (const Record& r : records) {
         if (r.w > 255 || r.h > 255) folder.problem(std::string(spec.name) + ": a glyph is too large for its record");
-        table.insert(table.end(), {r.code, uint8_t(r.x >> 8), uint8_t(r.x), uint8_t(r.y >> 8), uint8_t(r.y), uint8_t(r.w),
-                                   uint8_t(r.h)});
+        table.insert(table.end(), {r.code, uint8_t(r.x >> 8), uint8_t(r.x), uint8_t(r.y >> 8), uint8_t(r.y),
+                                   uint8_t(r.w), uint8_t(r.h)});
     }
     folder.write(std::string(spec.name) + ".fnt", table);
     folder.writePng(std::string(spec.name) + ".png", picture);

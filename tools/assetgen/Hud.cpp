@@ -14,15 +14,6 @@ using namespace Colour;
 
 constexpr float kPi = 3.14159265f;
 
-TextStyle bold(float size, Rgba colour, Rgba outline = kInk, float outlineWidth = 0) {
-    TextStyle style;
-    style.size = size;
-    style.colour = colour;
-    style.outline = outlineWidth;
-    style.outlineColour = outline;
-    return style;
-}
-
 // ---------------------------------------------------------------- praise and stunt captions
 
 void writeCaptions(SpriteBuilder& s) {
@@ -37,7 +28,7 @@ void writeCaptions(SpriteBuilder& s) {
     }
     // Stunt captions: right-aligned, standing on the line that their counter is written on.
     const char* const stunts[] = {"Attack Angle", "Closed Loop", "Dive and Recover", "Glider Dap",
-                                  "Hammerhead", "Near Floor", "Open Loop"};
+                                  "Hammerhead",   "Near Floor",  "Open Loop"};
     for (int i = 0; i < 7; ++i) {
         Canvas art = label(stunts[i], 30, kCream, kBlue, 4);
         Pt pivot{float(art.width()), art.height() * 0.8f};
@@ -56,12 +47,18 @@ struct ButtonSpec {
 
 void writeButtons(SpriteBuilder& s) {
     const ButtonSpec buttons[] = {
-        {12, Icon::Spring, "Spring", true},     {15, Icon::Pogo, "Pogo", true},
-        {18, Icon::Rollers, "Rollers", true},   {21, Icon::Kite, "Kite", false},
-        {24, Icon::Glider, "Glider", false},    {27, Icon::Propeller, "Propeller", false},
-        {30, Icon::Fireworks, "Fireworks", false}, {33, Icon::Missile, "Missile", false},
-        {36, Icon::Turbo, "Turbo", false},      {65, Icon::Jump, "Jump", false},
-        {68, Icon::Aim, "Aim", false},          {71, Icon::Fire, "Fire!", false},
+        {12, Icon::Spring, "Spring", true},
+        {15, Icon::Pogo, "Pogo", true},
+        {18, Icon::Rollers, "Rollers", true},
+        {21, Icon::Kite, "Kite", false},
+        {24, Icon::Glider, "Glider", false},
+        {27, Icon::Propeller, "Propeller", false},
+        {30, Icon::Fireworks, "Fireworks", false},
+        {33, Icon::Missile, "Missile", false},
+        {36, Icon::Turbo, "Turbo", false},
+        {65, Icon::Jump, "Jump", false},
+        {68, Icon::Aim, "Aim", false},
+        {71, Icon::Fire, "Fire!", false},
         {74, Icon::Catapult, "Launch", false},
     };
     const Look* looks[] = {&Looks::kNormal, &Looks::kSelected, &Looks::kDisabled};
@@ -71,7 +68,7 @@ void writeButtons(SpriteBuilder& s) {
             Canvas art(80, 80);
             paintPlate(art, 0, 0, 80, 80, "", *looks[v]);
             paintIcon(art, b.icon, b.counter ? 52 : 40, 34, b.counter ? 38 : 46);
-            TextStyle style = bold(12, looks[v]->text);
+            TextStyle style = textStyle(12, looks[v]->text);
             text().drawFitted(art, b.name, 40, 66, style, 70);
             if (v == 2) art.fill(Shape::rect(3, 3, 74, 74, 18), withAlpha(rgb(0xD9D9D9), 150));
             still(s, b.base + v, s.tile(std::move(art), Origin::TopLeft, kWidgetRes));
@@ -83,11 +80,11 @@ void writeButtons(SpriteBuilder& s) {
 // Where the gauges of one skin stand, in the cluster's own units (the game draws it 10 % larger from
 // the top-left corner).
 struct Cluster {
-    Pt dial;          // centre of the speed dial
+    Pt dial;  // centre of the speed dial
     float dialRadius;
-    Pt fuel;          // top-left of the fuel bar
+    Pt fuel;  // top-left of the fuel bar
     float fuelLength;
-    Pt digits;        // top-left of the first distance digit
+    Pt digits;  // top-left of the first distance digit
     Rgba frame, face, accent;
 };
 
@@ -108,7 +105,7 @@ std::vector<int> digitTiles(SpriteBuilder& s, Rgba ink, Rgba paper) {
     for (int d = 0; d < 10; ++d) {
         Canvas art(24, 36);
         art.paint(Shape::rect(1, 1, 22, 34, 4), paper, shade(paper, 0.6f), 2);
-        text().draw(art, std::to_string(d), 12, 18, bold(26, ink));
+        text().draw(art, std::to_string(d), 12, 18, textStyle(26, ink));
         tiles.push_back(s.tile(std::move(art), Origin::TopLeft, kWidgetRes));
     }
     return tiles;
@@ -149,9 +146,11 @@ Canvas normalSkin(const Cluster& c, const std::string& name) {
     float k = kWidgetRes;
     art.stroke(Shape::rect(1 * k, 12 * k, 29 * k, 99 * k, 6 * k), 3 * k, c.frame);
     art.stroke(Shape::circle(c.dial.x * k, c.dial.y * k, (c.dialRadius + 3) * k), 5 * k, c.frame);
-    art.stroke(Shape::rect((c.fuel.x - 2) * k, (c.fuel.y - 2) * k, (c.fuelLength + 4) * k, 12 * k, 3 * k), 2.5f * k, c.frame);
-    art.stroke(Shape::rect((c.digits.x - 2) * k, (c.digits.y - 2) * k, 6 * 13 * k + 3 * k, 22 * k, 3 * k), 2.5f * k, c.frame);
-    TextStyle small = bold(9 * k, kCream, c.frame, 1.5f * k);
+    art.stroke(Shape::rect((c.fuel.x - 2) * k, (c.fuel.y - 2) * k, (c.fuelLength + 4) * k, 12 * k, 3 * k), 2.5f * k,
+               c.frame);
+    art.stroke(Shape::rect((c.digits.x - 2) * k, (c.digits.y - 2) * k, 6 * 13 * k + 3 * k, 22 * k, 3 * k), 2.5f * k,
+               c.frame);
+    TextStyle small = textStyle(9 * k, kCream, c.frame, 1.5f * k);
     text().draw(art, "ALT", 15 * k, 6 * k, small);
     text().draw(art, "FUEL", (c.fuel.x + c.fuelLength + 14) * k, (c.fuel.y + 4) * k, small);
     text().draw(art, "MI", (c.digits.x + 6 * 13 + 12) * k, (c.digits.y + 9) * k, small);
@@ -166,13 +165,14 @@ void writeGauges(SpriteBuilder& s, bool usa) {
     face.fill(Shape::circle(40 * k, 40 * k, 32 * k), kNormal.face);
     for (int i = 0; i <= 10; ++i) {
         float a = (-225 + i * 27) * kPi / 180;
-        face.fill(Shape::line(40 * k + 26 * k * std::cos(a), 40 * k + 26 * k * std::sin(a), 40 * k + 31 * k * std::cos(a),
-                              40 * k + 31 * k * std::sin(a), i % 5 ? 1.5f * k : 3 * k),
+        face.fill(Shape::line(40 * k + 26 * k * std::cos(a), 40 * k + 26 * k * std::sin(a),
+                              40 * k + 31 * k * std::cos(a), 40 * k + 31 * k * std::sin(a), i % 5 ? 1.5f * k : 3 * k),
                   i > 7 ? kRed : kInk);
     }
     for (int i = 0; i <= 4; ++i) {
         float a = (-225 + i * 67.5f) * kPi / 180;
-        text().draw(face, std::to_string(i * 50), 40 * k + 18 * k * std::cos(a), 40 * k + 18 * k * std::sin(a), bold(6 * k, kInk));
+        text().draw(face, std::to_string(i * 50), 40 * k + 18 * k * std::cos(a), 40 * k + 18 * k * std::sin(a),
+                    textStyle(6 * k, kInk));
     }
     still(s, 42, s.tile(std::move(face), Origin::Centre, k), kNormal.dial.x, kNormal.dial.y);
     Canvas glass(int(80 * k), int(80 * k));
@@ -214,10 +214,11 @@ void writeGauges(SpriteBuilder& s, bool usa) {
         art.stroke(Shape::rect(1 * k, 7 * k, 29 * k, 88 * k, 6 * k), 3 * k, neon);
         art.stroke(Shape::rect(38 * k, 8 * k, 104 * k, 12 * k, 3 * k), 2.5f * k, neon);
         art.stroke(Shape::rect(38 * k, 24 * k, 104 * k, 22 * k, 3 * k), 2.5f * k, neon);
-        for (int i = 0; i <= 10; ++i) art.fill(Shape::line((40 + i * 10.f) * k, 40 * k, (40 + i * 10.f) * k, 45 * k, 1.5f * k), neon);
+        for (int i = 0; i <= 10; ++i)
+            art.fill(Shape::line((40 + i * 10.f) * k, 40 * k, (40 + i * 10.f) * k, 45 * k, 1.5f * k), neon);
         art.stroke(Shape::rect(38 * k, 50 * k, 3 * 13 * k + 3 * k, 22 * k, 3 * k), 2.5f * k, neon);
         art.stroke(Shape::rect(38 * k, 76 * k, 6 * 13 * k + 3 * k, 22 * k, 3 * k), 2.5f * k, neon);
-        TextStyle small = bold(8 * k, neon);
+        TextStyle small = textStyle(8 * k, neon);
         text().draw(art, "KM/H", 100 * k, 61 * k, small);
         text().draw(art, "MI", 132 * k, 87 * k, small);
         text().draw(art, "FUTURE", 90 * k, 3.5f * k, small);
@@ -234,7 +235,8 @@ void writeGauges(SpriteBuilder& s, bool usa) {
     cap.paint(Shape::circle(10 * k, 10 * k, 5 * k), kBlue, kInk, 1.5f * k);
     still(s, 82, s.tile(std::move(cap), Origin::Centre, k), kUsaAdvanced.dial.x, kUsaAdvanced.dial.y);
     std::vector<int> blueDigits = digitTiles(s, kWhite, rgb(0x24478E));
-    for (int i = 0; i < 6; ++i) digitAnim(s, 83 + i, blueDigits.data(), {kUsaAdvanced.digits.x + 13 * i, kUsaAdvanced.digits.y});
+    for (int i = 0; i < 6; ++i)
+        digitAnim(s, 83 + i, blueDigits.data(), {kUsaAdvanced.digits.x + 13 * i, kUsaAdvanced.digits.y});
 }
 
 // ---------------------------------------------------------------- pause button and power gauge
@@ -257,7 +259,7 @@ void writePauseAndPower(SpriteBuilder& s) {
     const float k = kWidgetRes;
     Canvas frame(int(170 * k), int(44 * k));
     frame.paint(Shape::rect(2 * k, 14 * k, 166 * k, 28 * k, 8 * k), withAlpha(kInk, 160), kCream, 2.5f * k);
-    text().draw(frame, "POWER", 30 * k, 7 * k, bold(10 * k, kCream, kInk, 1.5f * k));
+    text().draw(frame, "POWER", 30 * k, 7 * k, textStyle(10 * k, kCream, kInk, 1.5f * k));
     int frameTile = s.tile(std::move(frame), Origin::TopLeft, k);
     Canvas fill(int(158 * k), int(20 * k));
     for (int x = 0; x < fill.width(); ++x) {
@@ -305,7 +307,7 @@ void writeScorePanel(AssetFolder& folder, const Tour& tour) {
         Canvas pin(120, 110);
         pin.fill(Shape::line(60, 40, 60, 108, 4), kInk);
         pin.paint(Shape::polygon({{60, 40}, {104, 54}, {60, 68}}), kRed, kInk, 2);
-        text().drawFitted(pin, tour.countries[i].name, 60, 18, bold(18, kDarkBrown, kCream, 3), 116);
+        text().drawFitted(pin, tour.countries[i].name, 60, 18, textStyle(18, kDarkBrown, kCream, 3), 116);
         int tile = s.tile(std::move(pin), Pt{60, 108}, kWidgetRes);
         s.anim(number).layer("Pin", {show(tile, x, arcY(x)).scale(0.1f).alpha(0).eased(Ease::Out),
                                      show(tile, x, arcY(x)).at(0.25f).scale(1.1f), show(tile, x, arcY(x)).at(0.4f)});
@@ -323,25 +325,26 @@ void writeScorePanel(AssetFolder& folder, const Tour& tour) {
     Canvas best(80, 70);
     best.fill(Shape::line(12, 10, 12, 68, 3), kInk);
     best.paint(Shape::rect(12, 8, 60, 26, 4), kGreen, kInk, 2);
-    text().draw(best, "Best", 42, 21, bold(15, kWhite));
+    text().draw(best, "Best", 42, 21, textStyle(15, kWhite));
     int bestTile = s.tile(std::move(best), Pt{12, 68}, kWidgetRes);
     Anim& bestAnim = s.anim(15);
     bestAnim.looped = true;
     bestAnim.layer("Best", {show(bestTile), show(bestTile).at(0.5f).turn(-5), show(bestTile).at(1.0f)});
 
     Canvas ends(480, 320);
-    TextStyle small = bold(11, kDarkBrown);
+    TextStyle small = textStyle(11, kDarkBrown);
     text().draw(ends, "Start", 95, arcY(95) + 16, small);
     text().draw(ends, tour.usa ? "Nevada" : "Home", 395, arcY(395) + 16, small);
     still(s, 17, s.tile(std::move(ends), Origin::TopLeft));
     Canvas corners(480, 320);
-    for (Pt p : {Pt{22, 22}, Pt{458, 22}, Pt{22, 298}, Pt{458, 298}}) corners.paint(Shape::star(p.x, p.y, 10, 4, 5), kGold, kBrown, 1.5f);
+    for (Pt p : {Pt{22, 22}, Pt{458, 22}, Pt{22, 298}, Pt{458, 298}})
+        corners.paint(Shape::star(p.x, p.y, 10, 4, 5), kGold, kBrown, 1.5f);
     still(s, 16, s.tile(std::move(corners), Origin::TopLeft));
 
     // The closing stamp, with the plates of the Retry and Home buttons that appear with it.
     Canvas stamp(300, 120);
     stamp.stroke(Shape::rect(6, 6, 288, 108, 16), 8, withAlpha(kRed, 220));
-    text().draw(stamp, "FLIGHT OVER", 150, 60, bold(40, withAlpha(kRed, 220)));
+    text().draw(stamp, "FLIGHT OVER", 150, 60, textStyle(40, withAlpha(kRed, 220)));
     int stampTile = s.tile(std::move(stamp), Origin::Centre, kWidgetRes);
     int plateTile = widgetTile(s, plate(300, 100, "", Looks::kNormal));
     Anim& st = s.anim(18);

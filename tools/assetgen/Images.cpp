@@ -36,13 +36,8 @@ Canvas makerLogo() {
     Canvas c(512, 512, kBlack);
     c.paint(Shape::circle(256, 220, 150), rgb(0x203060), kGold, 10);
     paintBird(c, 246, 230, 80);
-    TextStyle style;
-    style.size = 56;
-    style.colour = kCream;
-    text().draw(c, "Tolvo Team", 256, 430, style);
-    style.size = 30;
-    style.colour = kGold;
-    text().draw(c, "presents", 256, 480, style);
+    text().draw(c, "Tolvo Team", 256, 430, textStyle(56, kCream));
+    text().draw(c, "presents", 256, 480, textStyle(30, kGold));
     return c;
 }
 
@@ -53,8 +48,11 @@ void writeBank(AssetFolder& folder) {
     frame.paint(Shape::rect(1, 1, 62, 62, 14), kCream, kBrown, 3);
     folder.writePng("WIND.png", frame);
 
-    struct Part { uint8_t x, y, w, h; int8_t px, py; };
-    const Part tiles[9] = {{0, 0, 16, 16, 0, 0},   {48, 0, 16, 16, 16, 0},  {0, 48, 16, 16, 0, 16},
+    struct Part {
+        uint8_t x, y, w, h;
+        int8_t px, py;
+    };
+    const Part tiles[9] = {{0, 0, 16, 16, 0, 0},     {48, 0, 16, 16, 16, 0},  {0, 48, 16, 16, 0, 16},
                            {48, 48, 16, 16, 16, 16}, {16, 0, 32, 16, 0, 0},   {16, 48, 32, 16, 0, 16},
                            {0, 16, 16, 32, 0, 0},    {48, 16, 16, 32, 16, 0}, {16, 16, 32, 32, 0, 0}};
     std::vector<uint8_t> bank = {1, 'W', 'I', 'N', 'D', 0, 7};
@@ -65,10 +63,10 @@ void writeBank(AssetFolder& folder) {
             const uint8_t values[7] = {0, t.x, t.y, t.w, t.h, uint8_t(t.px), uint8_t(t.py)};
             bank.push_back(values[column]);
         }
-    bank.push_back(0);                                    // not used
-    bank.push_back(1);                                    // one animation
-    bank.insert(bank.end(), {2, 0, 100, 1, 2});           // looped, length 100, one part, two frames
-    bank.insert(bank.end(), {8, 0, 0, 8, uint8_t(-2), 0}); // the centre, then nudged
+    bank.push_back(0);                                      // not used
+    bank.push_back(1);                                      // one animation
+    bank.insert(bank.end(), {2, 0, 100, 1, 2});             // looped, length 100, one part, two frames
+    bank.insert(bank.end(), {8, 0, 0, 8, uint8_t(-2), 0});  // the centre, then nudged
     folder.write("IMGZ.bin", bank);
 }
 

@@ -11,12 +11,7 @@ namespace {
 using namespace Colour;
 
 TextStyle heading(float size, Rgba colour = kCream, Rgba outline = kDarkBrown) {
-    TextStyle style;
-    style.size = size;
-    style.colour = colour;
-    style.outline = size / 9;
-    style.outlineColour = outline;
-    return style;
+    return textStyle(size, colour, outline, size / 9);
 }
 
 // A full-screen background, 480 x 320 units at one pixel per unit.
@@ -84,8 +79,10 @@ void writeMainMenu(AssetFolder& folder, const Tour& tour) {
         art.paint(Shape::circle(220, 20, 16), kRed, kWhite, 3);
         text().draw(art, "!", 220, 20, heading(24, kWhite, kRed));
         int tile = widgetTile(s, std::move(art));
-        if (i == 0) pulse(s, 13, tile);
-        else still(s, 14, tile);
+        if (i == 0)
+            pulse(s, 13, tile);
+        else
+            still(s, 14, tile);
     }
     buttonLooks(s, 21, 90, 40, "Back");
     buttonLooks(s, 23, 110, 36, "OpenFeint");
@@ -166,7 +163,8 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     Canvas about = screenCanvas();
     about.gradient(0, 0, 480, 320, rgb(0x1D2B52), rgb(0x3A5A9C));
     for (int i = 0; i < 40; ++i)
-        about.fill(Shape::circle(float((i * 97) % 480), float((i * 61) % 320), 1.2f + (i % 3) * 0.6f), withAlpha(kWhite, 170));
+        about.fill(Shape::circle(float((i * 97) % 480), float((i * 61) % 320), 1.2f + (i % 3) * 0.6f),
+                   withAlpha(kWhite, 170));
     text().draw(about, "About Tolvo", 240, 30, heading(26));
     about.paint(Shape::rect(6, 276, 70, 38, 10), withAlpha(kCream, 60), kCream, 2);
     text().draw(about, "< Back", 41, 295, heading(14));
@@ -193,8 +191,10 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
 void writeTitle(AssetFolder& folder, const Tour& tour, bool usaArt) {
     SpriteBuilder s;
     Canvas bg = screenCanvas();
-    if (usaArt) paintLandscape(bg, 480, 320, rgb(0x7EF2FF), rgb(0x4AA5FF));
-    else paintLandscape(bg, 480, 320);
+    if (usaArt)
+        paintLandscape(bg, 480, 320, rgb(0x7EF2FF), rgb(0x4AA5FF));
+    else
+        paintLandscape(bg, 480, 320);
     bg.paint(Shape::polygon({{0, 190}, {150, 190}, {165, 320}, {0, 320}}), rgb(0x9C7A54), kDarkBrown, 2);
     bg.fill(Shape::rect(0, 184, 152, 10, 4), kLeaf);
     if (usaArt)

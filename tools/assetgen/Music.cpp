@@ -30,13 +30,14 @@ struct Song {
     float bpm;
     const char* chords;  // four chords, one a bar: "C", "Am", "G7", "Dm7", "Cmaj7"
     const char* tune;
-    const char* bass;    // per bar: R root, 5 fifth, O octave, 3 third, "." rest
-    const char* drums;   // one bar, repeated
+    const char* bass;   // per bar: R root, 5 fifth, O octave, 3 third, "." rest
+    const char* drums;  // one bar, repeated
     enum Voice { Square, Bell, Flute } lead;
-    float swing;         // delay of the off-beat eighths, in eighths
+    float swing;  // delay of the off-beat eighths, in eighths
     float padLevel;
 };
 
+// clang-format off
 const Song kSongs[] = {
     {"BGM/Groovie Tolvoes", 118, "C Am F G",
      "E5 G5 A5 G5 E5 D5 C5 . A5 C6 B5 A5 E5 G5 _ . F5 A5 C6 A5 F5 E5 D5 . G5 B5 D6 B5 G5 A5 B5 C6",
@@ -54,6 +55,7 @@ const Song kSongs[] = {
      "D5 G5 B5 . A5 G5 D5 . F#5 A5 D6 . C6 A5 F#5 . E5 G5 B5 . D6 B5 G5 E5 C5 E5 G5 C6 B5 G5 E5 .",
      "R . R 5 R . O 5", "KHHHSHHKKHHHSHHH", Song::Flute, 0.15f, 0.12f},
 };
+// clang-format on
 
 std::vector<std::string> tokens(const char* text) {
     std::istringstream in(text);
@@ -94,8 +96,8 @@ struct Mix {
     explicit Mix(size_t frames) : left(frames), right(frames) {}
 
     // A note from time `at` for `length` seconds; the loop wraps its tail to the start.
-    void note(float at, float length, float freq, float level, float pan, const std::function<float(float, float)>& wave,
-              float attack, float release) {
+    void note(float at, float length, float freq, float level, float pan,
+              const std::function<float(float, float)>& wave, float attack, float release) {
         size_t n = left.size();
         size_t start = size_t(at * kRate), count = size_t((length + release) * kRate);
         float phase = 0;
@@ -139,7 +141,9 @@ struct Mix {
 
 float square(float p, float) { return (p < 0.5f ? 1.f : -1.f) * 0.5f + std::sin(2 * kPi * p) * 0.3f; }
 float triangle(float p, float) { return 4 * std::fabs(p - 0.5f) - 1; }
-float bell(float p, float t) { return std::sin(2 * kPi * p) * std::exp(-t * 3) + std::sin(4 * kPi * p) * 0.2f * std::exp(-t * 6); }
+float bell(float p, float t) {
+    return std::sin(2 * kPi * p) * std::exp(-t * 3) + std::sin(4 * kPi * p) * 0.2f * std::exp(-t * 6);
+}
 float flute(float p, float) { return std::sin(2 * kPi * p) + 0.15f * std::sin(6 * kPi * p); }
 
 std::vector<int16_t> render(const Song& song) {
@@ -247,7 +251,8 @@ bool encode(const std::vector<int16_t>& pcm, const std::string& path, std::strin
     g_signal_emit_by_name(source, "end-of-stream", &flow);
 
     GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* message = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage* message =
+        gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     bool ok = message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
     if (!ok && message) {
         GError* failure = nullptr;

@@ -45,10 +45,35 @@ const Look kAlert{rgb(0xFFD0C8), Colour::kRed, rgb(0x8E1F17), 5};
 
 // Small pictures shared by the shop, the HUD and the protagonist's sprite.
 enum class Icon {
-    Kite, Glider, Propeller, Fireworks, Missile, Turbo,
-    Spring, Pogo, Rollers, Trampoline, Catapult, Cannon,
-    Jump, Aim, Fire, Pause, FuelCan, MoneyBag, Tick, Lock, Trophy, Star,
-    ArrowLeft, ArrowRight, ArrowUp, Cliff, Wind, Speedometer, Tablet
+    Kite,
+    Glider,
+    Propeller,
+    Fireworks,
+    Missile,
+    Turbo,
+    Spring,
+    Pogo,
+    Rollers,
+    Trampoline,
+    Catapult,
+    Cannon,
+    Jump,
+    Aim,
+    Fire,
+    Pause,
+    FuelCan,
+    MoneyBag,
+    Tick,
+    Lock,
+    Trophy,
+    Star,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    Cliff,
+    Wind,
+    Speedometer,
+    Tablet
 };
 
 // How a bird is dressed or drawn.

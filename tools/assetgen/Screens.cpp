@@ -10,14 +10,7 @@ namespace {
 
 using namespace Colour;
 
-TextStyle caption(float size) {
-    TextStyle style;
-    style.size = size;
-    style.colour = kCream;
-    style.outline = size / 8;
-    style.outlineColour = kInk;
-    return style;
-}
+TextStyle caption(float size) { return textStyle(size, kCream, kInk, size / 8); }
 
 // A scene of a cutscene: its picture and its caption, shown one after another with a short cross-fade.
 struct Scene {
@@ -89,10 +82,7 @@ Canvas sceneMap(const Tour& tour) {
             c.fill(Shape::line(px, py, x, y, 3), withAlpha(kRed, 180));
         }
         c.paint(Shape::circle(x, y, 6), kRed, kInk, 1.5f);
-        TextStyle style;
-        style.size = 11;
-        style.colour = kInk;
-        text().draw(c, tour.countries[i].name, x, y + (i % 2 ? 16 : -16), style);
+        text().draw(c, tour.countries[i].name, x, y + (i % 2 ? 16 : -16), textStyle(11, kInk));
     }
     return c;
 }
@@ -138,23 +128,21 @@ void writeLogos(AssetFolder& folder, const Tour& tour) {
 void writeScreens(AssetFolder& folder, const Tour& tour) {
     writeLogos(folder, tour);
     const std::string& first = tour.countries.front().name;
-    playScenes(folder, tour.file("Common/OP"),
-               [&] {
-                   std::vector<Scene> scenes;
-                   scenes.push_back({sceneCliff(tour.usa), "Tolvo is a bird who cannot fly..."});
-                   scenes.push_back({sceneMentor(tour.usa), tour.usa ? "Merchant: Fly coast to coast, kid!"
-                                                                     : "Grampa: Fly around the world, kid!"});
-                   scenes.push_back({sceneMap(tour), "First stop: " + first + "!"});
-                   return scenes;
-               }());
-    playScenes(folder, tour.file("Common/END"),
-               [&] {
-                   std::vector<Scene> scenes;
-                   scenes.push_back({sceneParty(tour.usa), tour.usa ? "Tolvo crossed the whole USA!"
-                                                                    : "Tolvo flew around the whole world!"});
-                   scenes.push_back({sceneEnd(), "Thanks for playing"});
-                   return scenes;
-               }());
+    playScenes(folder, tour.file("Common/OP"), [&] {
+        std::vector<Scene> scenes;
+        scenes.push_back({sceneCliff(tour.usa), "Tolvo is a bird who cannot fly..."});
+        scenes.push_back({sceneMentor(tour.usa),
+                          tour.usa ? "Merchant: Fly coast to coast, kid!" : "Grampa: Fly around the world, kid!"});
+        scenes.push_back({sceneMap(tour), "First stop: " + first + "!"});
+        return scenes;
+    }());
+    playScenes(folder, tour.file("Common/END"), [&] {
+        std::vector<Scene> scenes;
+        scenes.push_back(
+            {sceneParty(tour.usa), tour.usa ? "Tolvo crossed the whole USA!" : "Tolvo flew around the whole world!"});
+        scenes.push_back({sceneEnd(), "Thanks for playing"});
+        return scenes;
+    }());
 }
 
 }  // namespace AssetGen

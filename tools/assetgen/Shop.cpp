@@ -11,15 +11,6 @@ namespace {
 
 using namespace Colour;
 
-TextStyle bold(float size, Rgba colour, Rgba outline = kInk, float outlineWidth = 0) {
-    TextStyle style;
-    style.size = size;
-    style.colour = colour;
-    style.outline = outlineWidth;
-    style.outlineColour = outline;
-    return style;
-}
-
 // ---------------------------------------------------------------- pages
 
 struct Tab {
@@ -35,26 +26,29 @@ Canvas page(int current) {
         const Tab& t = kTabs[i];
         const Look& look = i == current ? Looks::kSelected : Looks::kNormal;
         c.paint(Shape::rect(t.x + 3, 6, t.w - 6, 70, 14), look.fill, look.outline, look.outlineWidth * 0.7f);
-        text().drawFitted(c, t.name, t.x + t.w / 2, 34, bold(20, look.text), t.w - 14);
+        text().drawFitted(c, t.name, t.x + t.w / 2, 34, textStyle(20, look.text), t.w - 14);
     }
     c.fill(Shape::rect(0, 62, 480, 4), kBrown);
-    text().draw(c, "SHOP", 40, 34, bold(24, kGold, kDarkBrown, 3));
-    text().draw(c, "Cash:", 110, 88, [] {
-        TextStyle s = bold(14, kDarkBrown);
-        return s;
-    }(), 1);
+    text().draw(c, "SHOP", 40, 34, textStyle(24, kGold, kDarkBrown, 3));
+    text().draw(c, "Cash:", 110, 88, textStyle(14, kDarkBrown), 1);
     // The preview window.
     c.paint(Shape::rect(35, 125, 145, 130, 10), rgb(0xBFD7FF), kBrown, 2);
     c.fill(Shape::rect(37, 215, 141, 38, 8), rgb(0x8FC87A));
-    TextStyle header = bold(15, kDarkBrown);
+    TextStyle header = textStyle(15, kDarkBrown);
     switch (current) {
-    case 0:
-        text().draw(c, "Gliders", 330, 78, header);
-        text().draw(c, "Rockets", 330, 172, header);
-        break;
-    case 1: text().draw(c, "Launchers", 335, 84, header); break;
-    case 2: text().draw(c, "Skills", 335, 78, header); break;
-    case 3: text().draw(c, "Items", 330, 104, header); break;
+        case 0:
+            text().draw(c, "Gliders", 330, 78, header);
+            text().draw(c, "Rockets", 330, 172, header);
+            break;
+        case 1:
+            text().draw(c, "Launchers", 335, 84, header);
+            break;
+        case 2:
+            text().draw(c, "Skills", 335, 78, header);
+            break;
+        case 3:
+            text().draw(c, "Items", 330, 104, header);
+            break;
     }
     return c;
 }
@@ -63,10 +57,10 @@ Canvas page(int current) {
 
 // An entry's looks, from its plate, icon, name and state badge as layers.
 struct Entry {
-    float w, h;          // units
+    float w, h;  // units
     Icon icon;
     std::string name;
-    bool wide;           // icon left of the name instead of above it
+    bool wide;  // icon left of the name instead of above it
 };
 
 enum class State { On, Off, Passed, Owned, Locked };
@@ -79,7 +73,7 @@ EntryTiles entryTiles(SpriteBuilder& s, const Entry& e) {
     float iconSize = e.wide ? e.h * 0.8f : e.w * 0.7f;
     int icon = widgetTile(s, AssetGen::icon(e.icon, int(iconSize * kWidgetRes)));
     Canvas name(int((e.wide ? e.w * 0.55f : e.w - 6) * kWidgetRes), int(16 * kWidgetRes));
-    text().drawFitted(name, e.name, name.width() / 2.f, name.height() / 2.f, bold(13 * kWidgetRes, kDarkBrown),
+    text().drawFitted(name, e.name, name.width() / 2.f, name.height() / 2.f, textStyle(13 * kWidgetRes, kDarkBrown),
                       float(name.width()) - 4);
     return {icon, widgetTile(s, std::move(name))};
 }
@@ -132,13 +126,13 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
     for (int enabled : {1, 0}) {
         Canvas buy = plate(300, 100, "", enabled ? Looks::kSelected : Looks::kDisabled);
         paintIcon(buy, Icon::MoneyBag, 60, 50, 64);
-        text().draw(buy, "Buy", 180, 50, bold(48, enabled ? kInk : rgb(0x8C8C8C)));
+        text().draw(buy, "Buy", 180, 50, textStyle(48, enabled ? kInk : rgb(0x8C8C8C)));
         still(s, enabled ? 5 : 6, widgetTile(s, std::move(buy)));
     }
 
-    const Entry gear[] = {{70, 80, Icon::Kite, "Kite", false},         {70, 80, Icon::Glider, "Glider", false},
+    const Entry gear[] = {{70, 80, Icon::Kite, "Kite", false},           {70, 80, Icon::Glider, "Glider", false},
                           {70, 80, Icon::Propeller, "Propeller", false}, {70, 80, Icon::Fireworks, "Fireworks", false},
-                          {70, 80, Icon::Missile, "Missile", false},   {70, 80, Icon::Turbo, "Turbo", false}};
+                          {70, 80, Icon::Missile, "Missile", false},     {70, 80, Icon::Turbo, "Turbo", false}};
     for (int i = 0; i < 6; ++i) levelEntry(s, 7 + 5 * i, gear[i]);
     const Entry items[] = {{80, 120, Icon::Spring, "Spring", false},
                            {80, 120, Icon::Pogo, "Pogo Stick", false},
@@ -154,8 +148,8 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
         // at 65 right of it by the game.
         int plates[2] = {plateTile(s, 236, 36, "", Looks::kSelected), plateTile(s, 236, 36, "", Looks::kNormal)};
         Canvas words(int(76 * kWidgetRes), int(36 * kWidgetRes));
-        text().drawFitted(words, skills[i], words.width() / 2.f, words.height() / 2.f, bold(15 * kWidgetRes, kDarkBrown),
-                          float(words.width()) - 4);
+        text().drawFitted(words, skills[i], words.width() / 2.f, words.height() / 2.f,
+                          textStyle(15 * kWidgetRes, kDarkBrown), float(words.width()) - 4);
         int nameTile = widgetTile(s, std::move(words));
         for (int v = 0; v < 2; ++v) {
             Anim& a = s.anim(58 + 2 * i + v);
@@ -167,7 +161,8 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
     for (int level = 0; level <= 7; ++level) {
         Canvas pips(int(92 * kWidgetRes), int(20 * kWidgetRes));
         for (int i = 0; i < 7; ++i)
-            pips.paint(Shape::rect((2 + i * 13) * kWidgetRes, 4 * kWidgetRes, 10 * kWidgetRes, 12 * kWidgetRes, 3 * kWidgetRes),
+            pips.paint(Shape::rect((2 + i * 13) * kWidgetRes, 4 * kWidgetRes, 10 * kWidgetRes, 12 * kWidgetRes,
+                                   3 * kWidgetRes),
                        i < level ? kGreen : rgb(0xE0E0E0), kInk, 1.5f * kWidgetRes);
         still(s, 66 + level, widgetTile(s, std::move(pips)));
     }
@@ -184,7 +179,7 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
     // The can-buy marker.
     Canvas marker(int(26 * k), int(26 * k));
     marker.paint(Shape::circle(13 * k, 13 * k, 11 * k), kGreen, kWhite, 2 * k);
-    text().draw(marker, "$", 13 * k, 13 * k, bold(16 * k, kWhite));
+    text().draw(marker, "$", 13 * k, 13 * k, textStyle(16 * k, kWhite));
     int markerTile = widgetTile(s, std::move(marker));
     pulse(s, 75, markerTile, 0.15f);
 

@@ -40,7 +40,8 @@ void tone(Samples& out, float from, float to, const std::function<float(float)>&
 }
 
 // Adds noise through a one-pole low-pass of the given cut-off.
-void noise(Samples& out, float from, float to, float cutoff, const std::function<float(float)>& level, uint32_t seed = 1) {
+void noise(Samples& out, float from, float to, float cutoff, const std::function<float(float)>& level,
+           uint32_t seed = 1) {
     Noise random{seed};
     float a = 1 - std::exp(-2 * kPi * cutoff / kRate), lp = 0;
     for (size_t i = size_t(from * kRate); i < std::min(out.size(), size_t(to * kRate)); ++i) {
@@ -81,8 +82,8 @@ std::vector<uint8_t> wave(Samples s) {
     le(b, 36 + dataBytes, 4);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     le(b, 16, 4);
-    le(b, 1, 2);          // PCM
-    le(b, 1, 2);          // mono
+    le(b, 1, 2);  // PCM
+    le(b, 1, 2);  // mono
     le(b, kRate, 4);
     le(b, kRate * 2, 4);  // bytes per second
     le(b, 2, 2);          // block alignment
@@ -140,22 +141,25 @@ Samples pickUp() {
 
 Samples boing(float base, float length, float wobble) {
     Samples s = silence(length);
-    tone(s, 0, length, [=](float t) { return base * (1 + 0.25f * std::exp(-t * 4) * std::sin(2 * kPi * wobble * t)); },
-         decay(0.8f, 4 / length));
+    tone(
+        s, 0, length, [=](float t) { return base * (1 + 0.25f * std::exp(-t * 4) * std::sin(2 * kPi * wobble * t)); },
+        decay(0.8f, 4 / length));
     return s;
 }
 
 Samples spring() {
     // Sproing: a glide up with a wobble.
     Samples s = silence(0.5f);
-    tone(s, 0, 0.5f, [](float t) { return 250 + 900 * t + 60 * std::sin(2 * kPi * 18 * t); }, decay(0.8f, 6));
+    tone(
+        s, 0, 0.5f, [](float t) { return 250 + 900 * t + 60 * std::sin(2 * kPi * 18 * t); }, decay(0.8f, 6));
     return s;
 }
 
 Samples cannon() {
     Samples s = silence(1.0f);
     noise(s, 0, 1.0f, 900, decay(1.2f, 6));
-    tone(s, 0, 1.0f, [](float t) { return 70 - 30 * t; }, decay(1.0f, 4));
+    tone(
+        s, 0, 1.0f, [](float t) { return 70 - 30 * t; }, decay(1.0f, 4));
     return s;
 }
 
@@ -181,7 +185,8 @@ Samples crash() {
 
 Samples jump() {
     Samples s = silence(0.25f);
-    tone(s, 0, 0.25f, [](float t) { return 300 + 1800 * t; }, decay(0.7f, 10), 0.5f);
+    tone(
+        s, 0, 0.25f, [](float t) { return 300 + 1800 * t; }, decay(0.7f, 10), 0.5f);
     return s;
 }
 
@@ -189,18 +194,10 @@ Samples jump() {
 
 void writeSounds(AssetFolder& folder) {
     const std::pair<const char*, Samples> effects[] = {
-        {"Buy", buy()},
-        {"Firework", firework()},
-        {"Jet Pack", jetPack()},
-        {"Missile", missile()},
-        {"Pick up", pickUp()},
-        {"Pogo Stick", boing(330, 0.5f, 9)},
-        {"Spring", spring()},
-        {"Cannon", cannon()},
-        {"Catapult", catapult()},
-        {"Crash", crash()},
-        {"Jump", jump()},
-        {"Trampoline", boing(180, 0.7f, 6)},
+        {"Buy", buy()},         {"Firework", firework()}, {"Jet Pack", jetPack()},
+        {"Missile", missile()}, {"Pick up", pickUp()},    {"Pogo Stick", boing(330, 0.5f, 9)},
+        {"Spring", spring()},   {"Cannon", cannon()},     {"Catapult", catapult()},
+        {"Crash", crash()},     {"Jump", jump()},         {"Trampoline", boing(180, 0.7f, 6)},
     };
     for (const auto& [name, samples] : effects) folder.write(std::string("SFX/") + name + ".wav", wave(samples));
 }

@@ -56,8 +56,10 @@ Canvas packTiles(std::vector<const Canvas*> arts, std::vector<std::pair<int, int
     positions.assign(arts.size(), {0, 0});
     int width = 64, height = 64;
     while (!shelfPack(arts, order, width, height, positions)) {
-        if (width > height) height *= 2;
-        else width *= 2;
+        if (width > height)
+            height *= 2;
+        else
+            width *= 2;
     }
     Canvas sheet(width, height);
     for (size_t i = 0; i < arts.size(); ++i) {
@@ -65,7 +67,8 @@ Canvas packTiles(std::vector<const Canvas*> arts, std::vector<std::pair<int, int
         auto [px, py] = positions[i];
         for (int y = -kRim; y < art.height() + kRim; ++y)
             for (int x = -kRim; x < art.width() + kRim; ++x)
-                sheet.set(px + x, py + y, art.get(std::clamp(x, 0, art.width() - 1), std::clamp(y, 0, art.height() - 1)));
+                sheet.set(px + x, py + y,
+                          art.get(std::clamp(x, 0, art.width() - 1), std::clamp(y, 0, art.height() - 1)));
     }
     return sheet;
 }
@@ -74,13 +77,27 @@ int SpriteBuilder::tile(Canvas art, Origin origin, float res) {
     float w = float(art.width()), h = float(art.height());
     Pt pivot;
     switch (origin) {
-    case Origin::Centre: pivot = {w / 2, h / 2}; break;
-    case Origin::TopLeft: pivot = {0, 0}; break;
-    case Origin::TopCentre: pivot = {w / 2, 0}; break;
-    case Origin::BottomCentre: pivot = {w / 2, h}; break;
-    case Origin::LeftCentre: pivot = {0, h / 2}; break;
-    case Origin::RightCentre: pivot = {w, h / 2}; break;
-    case Origin::BottomRight: pivot = {w, h}; break;
+        case Origin::Centre:
+            pivot = {w / 2, h / 2};
+            break;
+        case Origin::TopLeft:
+            pivot = {0, 0};
+            break;
+        case Origin::TopCentre:
+            pivot = {w / 2, 0};
+            break;
+        case Origin::BottomCentre:
+            pivot = {w / 2, h};
+            break;
+        case Origin::LeftCentre:
+            pivot = {0, h / 2};
+            break;
+        case Origin::RightCentre:
+            pivot = {w, h / 2};
+            break;
+        case Origin::BottomRight:
+            pivot = {w, h};
+            break;
     }
     return tile(std::move(art), pivot, res);
 }
@@ -134,7 +151,8 @@ std::vector<std::string> SpriteBuilder::check() const {
                 if (k.tile >= tileCount()) problems.push_back(where + " shows a missing tile");
                 if (k.nest >= animCount()) problems.push_back(where + " nests a missing animation");
                 if (k.tile >= 0 && k.nest >= 0) problems.push_back(where + " shows a tile and an animation at once");
-                if (i > 0 && frameOf(k.t) < frameOf(layer.keys[i - 1].t)) problems.push_back(where + " goes back in time");
+                if (i > 0 && frameOf(k.t) < frameOf(layer.keys[i - 1].t))
+                    problems.push_back(where + " goes back in time");
             }
         }
         std::vector<int> path;

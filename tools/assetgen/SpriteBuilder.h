@@ -21,20 +21,68 @@ struct Key {
     float r = 1, g = 1, b = 1, a = 1;
     Ease ease = Ease::Linear;
 
-    Key at(float time) const { Key k = *this; k.t = time; return k; }
-    Key move(float px, float py) const { Key k = *this; k.x = px; k.y = py; return k; }
+    Key at(float time) const {
+        Key k = *this;
+        k.t = time;
+        return k;
+    }
+    Key move(float px, float py) const {
+        Key k = *this;
+        k.x = px;
+        k.y = py;
+        return k;
+    }
     Key scale(float s) const { return scale(s, s); }
-    Key scale(float x_, float y_) const { Key k = *this; k.sx = x_; k.sy = y_; return k; }
-    Key turn(float deg) const { Key k = *this; k.rot = deg; return k; }
-    Key alpha(float value) const { Key k = *this; k.a = value; return k; }
-    Key tint(float red, float green, float blue) const { Key k = *this; k.r = red; k.g = green; k.b = blue; return k; }
-    Key eased(Ease e) const { Key k = *this; k.ease = e; return k; }
+    Key scale(float x_, float y_) const {
+        Key k = *this;
+        k.sx = x_;
+        k.sy = y_;
+        return k;
+    }
+    Key turn(float deg) const {
+        Key k = *this;
+        k.rot = deg;
+        return k;
+    }
+    Key alpha(float value) const {
+        Key k = *this;
+        k.a = value;
+        return k;
+    }
+    Key tint(float red, float green, float blue) const {
+        Key k = *this;
+        k.r = red;
+        k.g = green;
+        k.b = blue;
+        return k;
+    }
+    Key eased(Ease e) const {
+        Key k = *this;
+        k.ease = e;
+        return k;
+    }
     Key hold() const { return eased(Ease::Hold); }
 };
 
-inline Key show(int tile, float x = 0, float y = 0) { Key k; k.tile = tile; k.x = x; k.y = y; return k; }
-inline Key nest(int anim, float x = 0, float y = 0) { Key k; k.nest = anim; k.x = x; k.y = y; return k; }
-inline Key nothing(float t) { Key k; k.t = t; return k; }
+inline Key show(int tile, float x = 0, float y = 0) {
+    Key k;
+    k.tile = tile;
+    k.x = x;
+    k.y = y;
+    return k;
+}
+inline Key nest(int anim, float x = 0, float y = 0) {
+    Key k;
+    k.nest = anim;
+    k.x = x;
+    k.y = y;
+    return k;
+}
+inline Key nothing(float t) {
+    Key k;
+    k.t = t;
+    return k;
+}
 
 struct Layer {
     std::string name;

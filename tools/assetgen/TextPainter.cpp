@@ -161,14 +161,15 @@ void TextPainter::draw(Canvas& canvas, const std::string& text, float x, float y
                 }
             }
         for (int py = 0; py < h; ++py)
-            for (int px = 0; px < w; ++px) canvas.blend(ox + px, oy + py, style.outlineColour, grown[size_t(py) * w + px]);
+            for (int px = 0; px < w; ++px)
+                canvas.blend(ox + px, oy + py, style.outlineColour, grown[size_t(py) * w + px]);
     }
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) canvas.blend(ox + px, oy + py, style.colour, cover[size_t(py) * w + px]);
 }
 
-void TextPainter::drawFitted(Canvas& canvas, const std::string& text, float x, float y, TextStyle style,
-                             float maxWidth, int align) {
+void TextPainter::drawFitted(Canvas& canvas, const std::string& text, float x, float y, TextStyle style, float maxWidth,
+                             int align) {
     style.size = fit(text, style.size, style.face, maxWidth);
     draw(canvas, text, x, y, style, align);
 }

@@ -19,6 +19,17 @@ struct TextStyle {
     Rgba outlineColour = rgb(0xFFFFFF);
 };
 
+inline TextStyle textStyle(float size, Rgba colour, Rgba outlineColour = rgb(0xFFFFFF), float outline = 0,
+                           Face face = Face::Bold) {
+    TextStyle style;
+    style.size = size;
+    style.colour = colour;
+    style.face = face;
+    style.outline = outline;
+    style.outlineColour = outlineColour;
+    return style;
+}
+
 // Text drawn with FreeType from the system's DejaVu fonts: labels on the artwork and the glyphs of the
 // game's bitmap fonts.
 class TextPainter {

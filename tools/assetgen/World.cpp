@@ -93,12 +93,12 @@ Art mountains(int kind) {
         bool round;
     };
     const Kind kinds[] = {
-        {rgb(0x8C9BB5), kWhite, {40, 120, 10, 90, 60}, false},        // 13 snowy
-        {rgb(0x8A6A55), rgb(0x6E5443), {80, 30, 110, 20, 70}, false}, // 14 rocky
-        {rgb(0xE3C27A), rgb(0xCFA85E), {200, 150, 220, 170, 190}, true}, // 15 desert
-        {rgb(0x6CB85A), rgb(0x5AA24A), {180, 120, 160, 110, 170}, true}, // 16 green hills
-        {rgb(0x8E7C9E), kWhite, {200, 0, 200, 200, 200}, false},      // 17 lone volcano
-        {rgb(0x3F8F4A), rgb(0x2F7040), {60, 20, 90, 10, 50}, false},  // 18 tall forest
+        {rgb(0x8C9BB5), kWhite, {40, 120, 10, 90, 60}, false},            // 13 snowy
+        {rgb(0x8A6A55), rgb(0x6E5443), {80, 30, 110, 20, 70}, false},     // 14 rocky
+        {rgb(0xE3C27A), rgb(0xCFA85E), {200, 150, 220, 170, 190}, true},  // 15 desert
+        {rgb(0x6CB85A), rgb(0x5AA24A), {180, 120, 160, 110, 170}, true},  // 16 green hills
+        {rgb(0x8E7C9E), kWhite, {200, 0, 200, 200, 200}, false},          // 17 lone volcano
+        {rgb(0x3F8F4A), rgb(0x2F7040), {60, 20, 90, 10, 50}, false},      // 18 tall forest
     };
     const Kind& k = kinds[kind];
     std::vector<Pt> outline{{0, g(720)}, {0, g(250)}};
@@ -126,10 +126,13 @@ Art mountains(int kind) {
     }
     c.fill(Shape::rect(0, g(250), g(750), g(470)), k.body);
     if (kind == 2)
-        for (float x : {200.f, 520.f}) c.paint(Shape::polygon({{g(x), g(120)}, {g(x - 90), g(250)}, {g(x + 90), g(250)}}), rgb(0xD4A94F), rgb(0xB08838), g(4));
+        for (float x : {200.f, 520.f})
+            c.paint(Shape::polygon({{g(x), g(120)}, {g(x - 90), g(250)}, {g(x + 90), g(250)}}), rgb(0xD4A94F),
+                    rgb(0xB08838), g(4));
     if (kind == 5)
         for (int i = 0; i < 12; ++i)
-            c.fill(Shape::polygon({{g(30 + i * 62.f), g(250)}, {g(10 + i * 62.f), g(300)}, {g(50 + i * 62.f), g(300)}}), rgb(0x2A6A36));
+            c.fill(Shape::polygon({{g(30 + i * 62.f), g(250)}, {g(10 + i * 62.f), g(300)}, {g(50 + i * 62.f), g(300)}}),
+                   rgb(0x2A6A36));
     return anchored(std::move(c), Origin::TopLeft);
 }
 
@@ -218,10 +221,12 @@ const Drawing kWorldLandmarks[] = {
         block(c, g, 180, 200, 80, 16, rgb(0x7B6A58));
     },
     [](Canvas& c, const Scenery& g) {  // Italy: a leaning tower
-        std::vector<Pt> body = rotated({{g(170), g(520)}, {g(170), g(90)}, {g(270), g(90)}, {g(270), g(520)}}, 7, {g(220), g(520)});
+        std::vector<Pt> body =
+            rotated({{g(170), g(520)}, {g(170), g(90)}, {g(270), g(90)}, {g(270), g(520)}}, 7, {g(220), g(520)});
         c.paint(Shape::polygon(body), rgb(0xF2EBDD), kInk, g(4));
         for (int i = 1; i < 7; ++i) {
-            std::vector<Pt> ring = rotated({{g(165), g(520 - i * 62.f)}, {g(275), g(520 - i * 62.f)}}, 7, {g(220), g(520)});
+            std::vector<Pt> ring =
+                rotated({{g(165), g(520 - i * 62.f)}, {g(275), g(520 - i * 62.f)}}, 7, {g(220), g(520)});
             c.fill(Shape::line(ring[0].x, ring[0].y, ring[1].x, ring[1].y, g(6)), kGrey);
         }
     },
@@ -279,7 +284,8 @@ const Drawing kUsaLandmarks[] = {
     },
     [](Canvas& c, const Scenery& g) {  // Texas: an oil derrick and a star
         shape(c, g, {{120, 520}, {200, 120}, {240, 120}, {320, 520}}, Rgba{});
-        for (int i = 0; i < 5; ++i) segment(c, g, 130 + i * 10.f, 480 - i * 80.f, 310 - i * 10.f, 480 - i * 80.f, 8, kInk);
+        for (int i = 0; i < 5; ++i)
+            segment(c, g, 130 + i * 10.f, 480 - i * 80.f, 310 - i * 10.f, 480 - i * 80.f, 8, kInk);
         segment(c, g, 120, 520, 200, 120, 10, kInk);
         segment(c, g, 320, 520, 240, 120, 10, kInk);
         c.paint(Shape::star(g(220), g(70), g(60), g(25), 5), kWhite, kBlue, g(6));
@@ -290,7 +296,8 @@ const Drawing kUsaLandmarks[] = {
     },
     [](Canvas& c, const Scenery& g) {  // Wyoming: a geyser
         shape(c, g, {{100, 520}, {180, 440}, {260, 440}, {340, 520}}, rgb(0xB5A48A));
-        for (int i = 0; i < 5; ++i) disc(c, g, 220 + (i % 2 ? 20.f : -20.f), 400 - i * 70.f, 50 - i * 4.f, rgb(0xDDF2FF));
+        for (int i = 0; i < 5; ++i)
+            disc(c, g, 220 + (i % 2 ? 20.f : -20.f), 400 - i * 70.f, 50 - i * 4.f, rgb(0xDDF2FF));
     },
     [](Canvas& c, const Scenery& g) {  // Washington: a tower with a saucer
         shape(c, g, {{170, 520}, {215, 150}, {225, 150}, {270, 520}}, kWhite);
@@ -320,10 +327,7 @@ Art landmark(const Drawing& draw, const std::string& name) {
     // A sign with the country's name on a post.
     c.fill(Shape::line(g(220), g(520), g(220), g(560), g(10)), kDarkBrown);
     paintPlate(c, g(60), g(440), g(320), g(80), "", Looks::kNormal);
-    TextStyle style;
-    style.size = g(50);
-    style.colour = kDarkBrown;
-    text().drawFitted(c, name, g(220), g(480), style, g(290));
+    text().drawFitted(c, name, g(220), g(480), textStyle(g(50), kDarkBrown), g(290));
     return anchored(std::move(c), Origin::BottomCentre);
 }
 
@@ -347,7 +351,8 @@ std::vector<Piece> sceneryPieces(const Tour& tour) {
     pieces.push_back({19, puff(), false, false});
     if (tour.usa) {
         // The USA tour's countries show landmarks 20 to 31; 31 is also the cliff face, which wins.
-        for (size_t i = 0; i < 11; ++i) pieces.push_back({20 + int(i), landmark(kUsaLandmarks[i], tour.countries[i].name), false, false});
+        for (size_t i = 0; i < 11; ++i)
+            pieces.push_back({20 + int(i), landmark(kUsaLandmarks[i], tour.countries[i].name), false, false});
         for (int kind = 0; kind < 3; ++kind) pieces.push_back({33 + kind, cloud(kind), true, true});
     } else {
         for (size_t i = 0; i < 10; ++i)
@@ -361,8 +366,10 @@ void addPiece(SpriteBuilder& s, const Piece& p, Canvas art, Pt pivot, float res)
     int tile = s.tile(std::move(art), pivot, res);
     Anim& a = s.anim(p.number);
     a.looped = p.looped;
-    if (p.looped) a.layer("Cloud", {show(tile), show(tile).at(0.5f).scale(1.04f, 0.97f), show(tile).at(1.0f)});
-    else a.layer("Scenery", {show(tile)});
+    if (p.looped)
+        a.layer("Cloud", {show(tile), show(tile).at(0.5f).scale(1.04f, 0.97f), show(tile).at(1.0f)});
+    else
+        a.layer("Scenery", {show(tile)});
 }
 
 void writeScenery(AssetFolder& folder, const Tour& tour) {
@@ -403,27 +410,20 @@ void writeGameProps(AssetFolder& folder, const Tour& tour) {
 
     Canvas ribbon(760, 150);
     ribbon.paint(Shape::polygon({{0, 30}, {60, 30}, {40, 75}, {60, 120}, {0, 120}}), shade(kRed, 0.75f), kInk, 3);
-    ribbon.paint(Shape::polygon({{760, 30}, {700, 30}, {720, 75}, {700, 120}, {760, 120}}), shade(kRed, 0.75f), kInk, 3);
+    ribbon.paint(Shape::polygon({{760, 30}, {700, 30}, {720, 75}, {700, 120}, {760, 120}}), shade(kRed, 0.75f), kInk,
+                 3);
     ribbon.paint(Shape::rect(50, 10, 660, 130, 20), kRed, kInk, 4);
-    TextStyle small;
-    small.size = 26;
-    small.colour = kCream;
-    text().draw(ribbon, "Welcome to", 380, 38, small);
+    text().draw(ribbon, "Welcome to", 380, 38, textStyle(26, kCream));
     int ribbonTile = s.tile(std::move(ribbon), Origin::Centre, kWidgetRes);
     for (size_t i = 0; i < tour.countries.size(); ++i) {
         Canvas name(640, 80);
-        TextStyle style;
-        style.size = 54;
-        style.colour = kGold;
-        style.outline = 4;
-        style.outlineColour = kInk;
-        text().drawFitted(name, tour.countries[i].name + "!", 320, 40, style, 620);
+        text().drawFitted(name, tour.countries[i].name + "!", 320, 40, textStyle(54, kGold, kInk, 4), 620);
         int nameTile = s.tile(std::move(name), Origin::Centre, kWidgetRes);
         Anim& banner = s.anim(int(i) + 1);
         auto slide = [](int tile, float dy) {
-            return std::vector<Key>{show(tile, 240, -60 + dy).alpha(0).eased(Ease::Out), show(tile, 240, 70 + dy).at(0.4f),
-                                    show(tile, 240, 70 + dy).at(3.4f).eased(Ease::In),
-                                    show(tile, 240, -60 + dy).at(4.0f).alpha(0)};
+            return std::vector<Key>{
+                show(tile, 240, -60 + dy).alpha(0).eased(Ease::Out), show(tile, 240, 70 + dy).at(0.4f),
+                show(tile, 240, 70 + dy).at(3.4f).eased(Ease::In), show(tile, 240, -60 + dy).at(4.0f).alpha(0)};
         };
         banner.layer("Ribbon", slide(ribbonTile, 0));
         banner.layer("Name", slide(nameTile, 10));

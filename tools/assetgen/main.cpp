@@ -27,9 +27,8 @@ int main(int argc, char** argv) {
     if (folder.prepare()) {
         // The families write separate files, so they run side by side; each output is the same
         // whatever the order.
-        std::vector<std::function<void()>> jobs = {
-            [&] { writeMusic(folder); }, [&] { writeFonts(folder); }, [&] { writeSounds(folder); },
-            [&] { writeImages(folder); }};
+        std::vector<std::function<void()>> jobs = {[&] { writeMusic(folder); }, [&] { writeFonts(folder); },
+                                                   [&] { writeSounds(folder); }, [&] { writeImages(folder); }};
         for (const Tour* tour : {&worldTour(), &usaTour()})
             for (auto family : {writeBird, writeWorld, writeShop, writeHud, writeMenus, writeDialogs, writeScreens})
                 jobs.push_back([&folder, tour, family] { family(folder, *tour); });
