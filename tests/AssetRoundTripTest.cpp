@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +16,10 @@
 
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
+#include "Framework/Sound_Manager/Sound.h"
 #include "support/Captured.h"
 #include "support/GlContext.h"
+#include "support/LoopbackAudio.h"
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
@@ -36,6 +40,8 @@ const char* const kTourPrefixes[] = {"", "us"};
 const char* const kFonts[] = {"Fonts/FON2", "Fonts/Larkspurn6", "Fonts/FON3", "Fonts/FON4"};
 const char* const kSounds[] = {"Buy",    "Firework", "Jet Pack", "Missile", "Pick up", "Pogo Stick",
                                "Spring", "Cannon",   "Catapult", "Crash",   "Jump",    "Trampoline"};
+// The rocket engines, played looped for as long as a rocket burns.
+const char* const kEngineLoops[] = {"Firework", "Jet Pack", "Missile"};
 const char* const kSongs[] = {"BGM/Groovie Tolvoes", "BGM/Theres a Tolvo in my Martini", "BGM/Dawn of the Feather",
                               "BGM/The ride of the Tolvoes", "BGM/The trip continues"};
 
@@ -140,4 +146,40 @@ TEST(AssetRoundTrip, EverySongPlaysThroughTheMediaRendererOnTheFakeSink) {
         EXPECT_EQ(mmr_stop(context), 0) << song;
     }
     mmr_disconnect(connection);
+}
+
+TEST(AssetRoundTrip, EverySoundLoadsAndTheEngineLoopsJoinWithoutAClick) {
+    RunFolder run(true);
+    LoopbackAudio audio;
+    ASSERT_TRUE(audio.ok());
+    for (const char* sound : kSounds) {
+        unsigned char* data = nullptr;
+        unsigned int buffer = NO_SOUND_BUFFER;
+        const Printed printed = printedBy([&] { buffer = loadWave(sound, &data); });
+        // The reader's one line names the file; anything more is a complaint.
+        EXPECT_EQ(printed.err,
+                  "Load sound: " + fs::current_path().string() + "//app/native/assets/SFX/" + sound + ".wav\n");
+        ASSERT_NE(buffer, NO_SOUND_BUFFER) << sound;
+        ALint size = 0, bits = 0, channels = 0;
+        alGetBufferi(buffer, AL_SIZE, &size);
+        alGetBufferi(buffer, AL_BITS, &bits);
+        alGetBufferi(buffer, AL_CHANNELS, &channels);
+        ASSERT_EQ(bits, 16) << sound;
+        ASSERT_EQ(channels, 1) << sound;
+        // At least a tenth of a second of samples.
+        EXPECT_GT(size, 4000) << sound;
+        const auto* samples = reinterpret_cast<const int16_t*>(data);
+        const size_t count = size_t(size) / 2;
+        if (std::find_if(std::begin(kEngineLoops), std::end(kEngineLoops),
+                         [&](const char* loop) { return std::string(loop) == sound; }) != std::end(kEngineLoops)) {
+            // Looped, the last sample runs into the first: that step is as small as nearly every step
+            // inside the sound (at most the 99th percentile), where a cut through the sound would jump.
+            std::vector<int> steps;
+            for (size_t i = 1; i < count; ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
+            std::sort(steps.begin(), steps.end());
+            EXPECT_LE(std::abs(samples[0] - samples[count - 1]), steps[steps.size() * 99 / 100]) << sound;
+        }
+        delete[] data;
+        alDeleteBuffers(1, &buffer);
+    }
 }
