@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Framework/State_Manager/AppState.h"
+#include "Framework/State_Manager/StateManager.h"
+#include "Sources/MainApp.h"
+
+// A state that is the active one of the game's state manager while this object lives, so that
+// getRuntime() and getUpdateCount() read the time and count the test sets:
+//
+//     ActiveState active;
+//     ASSERT_TRUE(active.ok());
+//     active.state.mTime = 2.9f;
+//
+// Any other registered state is switched off on the way; none is active afterwards.
+class ActiveState {
+public:
+    static constexpr int ID = 9001;
+
+    ActiveState() {
+        Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
+        manager->add(ID, &state);
+        manager->changeState(ID);
+        for (int pass = 0; pass < 10 && manager->getActiveState() != &state; ++pass) manager->update();
+    }
+    // Switched off and dead first: a state removed while on would stay counted as on, and keep every
+    // later state from coming on.
+    ~ActiveState() {
+        Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
+        manager->kill(&state);
+        for (int pass = 0; pass < 10 && state.mStatus != Framework::STATUS_DEAD; ++pass) manager->update();
+        manager->remove(&state, false);
+    }
+    ActiveState(const ActiveState&) = delete;
+    ActiveState& operator=(const ActiveState&) = delete;
+
+    bool ok() const { return Framework::MainApp::getInstance()->getStateManager()->getActiveState() == &state; }
+
+    Framework::AppState state;
+};
