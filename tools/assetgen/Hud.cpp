@@ -154,7 +154,7 @@ Canvas normalSkin(const Cluster& c, const std::string& name) {
     text().draw(art, "ALT", 15 * k, 6 * k, small);
     text().draw(art, "FUEL", (c.fuel.x + c.fuelLength + 14) * k, (c.fuel.y + 4) * k, small);
     text().draw(art, "MI", (c.digits.x + 6 * 13 + 12) * k, (c.digits.y + 9) * k, small);
-    text().draw(art, name, (c.dial.x + c.dialRadius + 22) * k, 14 * k, small);
+    text().drawFitted(art, name, 132 * k, 14 * k, small, 38 * k);
     return art;
 }
 

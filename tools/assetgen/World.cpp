@@ -83,7 +83,7 @@ Art cliffFace() {
 }
 
 // Mountains of one kind across 749 units, the peaks from the origin down and a base to below the
-// ground line; both sides end at the same height so that the ring has no seam.
+// ground line; the first and the last peak are alike, so the ring meets itself without a step.
 Art mountains(int kind) {
     Scenery g(750, 720);
     Canvas& c = g.canvas;
@@ -91,53 +91,62 @@ Art mountains(int kind) {
         Rgba body, cap;
         float peaks[5];  // height of the peaks (0 the top of the tile)
         bool round;
+        bool snow;
     };
     const Kind kinds[] = {
-        {rgb(0x8C9BB5), kWhite, {40, 120, 10, 90, 60}, false},            // 13 snowy
-        {rgb(0x8A6A55), rgb(0x6E5443), {80, 30, 110, 20, 70}, false},     // 14 rocky
-        {rgb(0xE3C27A), rgb(0xCFA85E), {200, 150, 220, 170, 190}, true},  // 15 desert
-        {rgb(0x6CB85A), rgb(0x5AA24A), {180, 120, 160, 110, 170}, true},  // 16 green hills
-        {rgb(0x8E7C9E), kWhite, {200, 0, 200, 200, 200}, false},          // 17 lone volcano
-        {rgb(0x3F8F4A), rgb(0x2F7040), {60, 20, 90, 10, 50}, false},      // 18 tall forest
+        {rgb(0x8C9BB5), kWhite, {60, 130, 20, 100, 60}, false, true},            // 13 snowy
+        {rgb(0x8A6A55), rgb(0x6E5443), {90, 40, 120, 30, 90}, false, false},     // 14 rocky
+        {rgb(0xE3C27A), rgb(0xCFA85E), {200, 150, 220, 170, 200}, true, false},  // 15 desert
+        {rgb(0x6CB85A), rgb(0x5AA24A), {180, 120, 160, 110, 180}, true, false},  // 16 green hills
+        {rgb(0x8E7C9E), kWhite, {230, 10, 230, 230, 230}, false, true},          // 17 lone volcano
+        {rgb(0x3F8F4A), rgb(0x2F7040), {70, 20, 90, 10, 70}, false, false},      // 18 tall forest
     };
     const Kind& k = kinds[kind];
-    std::vector<Pt> outline{{0, g(720)}, {0, g(250)}};
+    const float base = 260, half = 125;
+    // Farther, paler peaks between the near ones.
+    for (int i = 0; i < 4; ++i) {
+        float x = 150 + i * 150.f, top = std::min(k.peaks[i], k.peaks[i + 1]) + 40;
+        if (k.round)
+            c.fill(Shape::ellipse(g(x), g(top + 150), g(110), g(150)), mix(k.body, kWhite, 0.3f));
+        else
+            c.fill(Shape::polygon({{g(x - half), g(base)}, {g(x), g(top)}, {g(x + half), g(base)}}),
+                   mix(k.body, kWhite, 0.3f));
+    }
     for (int i = 0; i < 5; ++i) {
-        float x = 75 + i * 150.f;
+        float x = i * 187.5f, top = k.peaks[i];
         if (k.round) {
-            c.fill(Shape::ellipse(g(x), g(k.peaks[i] + 140), g(130), g(140)), k.body);
-        } else {
-            outline.push_back({g(x - 60), g(250)});
-            outline.push_back({g(x), g(k.peaks[i])});
-            outline.push_back({g(x + 60), g(250)});
+            c.fill(Shape::ellipse(g(x), g(top + 150), g(140), g(150)), k.body);
+            continue;
         }
+        c.fill(Shape::polygon({{g(x - half), g(base)}, {g(x), g(top)}, {g(x + half), g(base)}}), k.body);
+        // The shaded side, then a cap of snow or of darker rock.
+        c.fill(Shape::polygon({{g(x), g(top)}, {g(x + half), g(base)}, {g(x + half * 0.3f), g(base)}}),
+               shade(k.body, 0.85f));
+        float capDepth = (base - top) * 0.3f, capHalf = half * 0.3f;
+        if (k.snow)
+            c.fill(Shape::polygon({{g(x), g(top)},
+                                   {g(x - capHalf), g(top + capDepth)},
+                                   {g(x - capHalf * 0.3f), g(top + capDepth * 0.8f)},
+                                   {g(x + capHalf * 0.2f), g(top + capDepth)},
+                                   {g(x + capHalf), g(top + capDepth)}}),
+                   k.cap);
     }
-    outline.push_back({g(750), g(250)});
-    outline.push_back({g(750), g(720)});
-    if (!k.round) {
-        c.fill(Shape::polygon(outline), k.body);
-        for (int i = 0; i < 5; ++i) {
-            float x = 75 + i * 150.f, top = k.peaks[i];
-            if (k.cap.a == 255 && (kind == 0 || kind == 4))
-                c.fill(Shape::polygon({{g(x), g(top)}, {g(x - 22), g(top + 50)}, {g(x + 22), g(top + 50)}}), k.cap);
-            else
-                c.fill(Shape::polygon({{g(x), g(top)}, {g(x + 60), g(250)}, {g(x + 20), g(250)}}), k.cap);
-        }
-    }
-    c.fill(Shape::rect(0, g(250), g(750), g(470)), k.body);
+    c.fill(Shape::rect(0, g(base - 2), g(750), g(720 - base + 2)), k.body);
     if (kind == 2)
         for (float x : {200.f, 520.f})
-            c.paint(Shape::polygon({{g(x), g(120)}, {g(x - 90), g(250)}, {g(x + 90), g(250)}}), rgb(0xD4A94F),
+            c.paint(Shape::polygon({{g(x), g(120)}, {g(x - 90), g(base)}, {g(x + 90), g(base)}}), rgb(0xD4A94F),
                     rgb(0xB08838), g(4));
     if (kind == 5)
         for (int i = 0; i < 12; ++i)
-            c.fill(Shape::polygon({{g(30 + i * 62.f), g(250)}, {g(10 + i * 62.f), g(300)}, {g(50 + i * 62.f), g(300)}}),
-                   rgb(0x2A6A36));
+            c.fill(
+                Shape::polygon(
+                    {{g(30 + i * 62.f), g(base)}, {g(10 + i * 62.f), g(base + 50)}, {g(50 + i * 62.f), g(base + 50)}}),
+                rgb(0x2A6A36));
     return anchored(std::move(c), Origin::TopLeft);
 }
 
 Art cloud(int kind) {
-    Scenery g(360, 180);
+    Scenery g(360, 210);
     Canvas& c = g.canvas;
     const float puffs[3][4][3] = {{{90, 110, 60}, {170, 80, 75}, {250, 105, 60}, {180, 125, 70}},
                                   {{80, 115, 50}, {150, 95, 60}, {220, 80, 65}, {290, 115, 50}},
@@ -408,25 +417,27 @@ void writeGameProps(AssetFolder& folder, const Tour& tour) {
                        show(go, 240, 130).at(1.9f).scale(1.4f).alpha(0)});
     expectEnds(folder, "Common/Redy-Go", s, 0);
 
+    // A white ribbon, coloured for each country by its keyframes.
     Canvas ribbon(760, 150);
-    ribbon.paint(Shape::polygon({{0, 30}, {60, 30}, {40, 75}, {60, 120}, {0, 120}}), shade(kRed, 0.75f), kInk, 3);
-    ribbon.paint(Shape::polygon({{760, 30}, {700, 30}, {720, 75}, {700, 120}, {760, 120}}), shade(kRed, 0.75f), kInk,
-                 3);
-    ribbon.paint(Shape::rect(50, 10, 660, 130, 20), kRed, kInk, 4);
-    text().draw(ribbon, "Welcome to", 380, 38, textStyle(26, kCream));
+    ribbon.paint(Shape::polygon({{0, 30}, {60, 30}, {40, 75}, {60, 120}, {0, 120}}), rgb(0xC8C8C8), kInk, 3);
+    ribbon.paint(Shape::polygon({{760, 30}, {700, 30}, {720, 75}, {700, 120}, {760, 120}}), rgb(0xC8C8C8), kInk, 3);
+    ribbon.paint(Shape::rect(50, 10, 660, 130, 20), kWhite, kInk, 4);
     int ribbonTile = s.tile(std::move(ribbon), Origin::Centre, kWidgetRes);
+    const uint32_t colours[] = {0xD63A2F, 0x2F6FD6, 0x2A9D5F, 0xE08A1F, 0x8E44AD, 0x1F9BB0,
+                                0xC0392B, 0x6A8E23, 0xB8860B, 0x3355AA, 0xAA3377, 0x227766};
     for (size_t i = 0; i < tour.countries.size(); ++i) {
-        Canvas name(640, 80);
-        text().drawFitted(name, tour.countries[i].name + "!", 320, 40, textStyle(54, kGold, kInk, 4), 620);
+        Canvas name(640, 130);
+        text().draw(name, "Welcome to", 320, 28, textStyle(26, kCream, kInk, 2));
+        text().drawFitted(name, tour.countries[i].name + "!", 320, 82, textStyle(54, kGold, kInk, 4), 620);
         int nameTile = s.tile(std::move(name), Origin::Centre, kWidgetRes);
-        Anim& banner = s.anim(int(i) + 1);
-        auto slide = [](int tile, float dy) {
-            return std::vector<Key>{
-                show(tile, 240, -60 + dy).alpha(0).eased(Ease::Out), show(tile, 240, 70 + dy).at(0.4f),
-                show(tile, 240, 70 + dy).at(3.4f).eased(Ease::In), show(tile, 240, -60 + dy).at(4.0f).alpha(0)};
+        Rgba c = rgb(colours[i % 12]);
+        auto slide = [](Key k) {
+            return std::vector<Key>{k.move(240, -60).alpha(0).eased(Ease::Out), k.move(240, 70).at(0.4f),
+                                    k.move(240, 70).at(3.4f).eased(Ease::In), k.move(240, -60).at(4.0f).alpha(0)};
         };
-        banner.layer("Ribbon", slide(ribbonTile, 0));
-        banner.layer("Name", slide(nameTile, 10));
+        Anim& banner = s.anim(int(i) + 1);
+        banner.layer("Ribbon", slide(show(ribbonTile).tint(c.r / 255.f, c.g / 255.f, c.b / 255.f)));
+        banner.layer("Name", slide(show(nameTile)));
         expectDuration(folder, "Common/Redy-Go", s, int(i) + 1, 4, 4);
     }
     s.write(folder, tour.file("Common/Redy-Go"));
