@@ -12,9 +12,9 @@ namespace {
 using namespace Colour;
 
 // Opens by growing from small; closing plays it backwards (the message box does so itself).
-void grow(Anim& a, int tile, float x, float y) {
-    a.layer("Box", {show(tile, x, y).scale(0.3f).alpha(0).eased(Ease::Out), show(tile, x, y).at(0.18f).scale(1.05f),
-                    show(tile, x, y).at(0.25f)});
+void grow(Anim& a, int tile) {
+    a.layer("Box", {show(tile).scale(0.3f).alpha(0).eased(Ease::Out), show(tile).at(0.18f).scale(1.05f),
+                    show(tile).at(0.25f)});
 }
 
 void writeBoxes(AssetFolder& folder, const Tour& tour) {
@@ -29,7 +29,7 @@ void writeBoxes(AssetFolder& folder, const Tour& tour) {
         box.paint(Shape::rect(16, 16, 608, 72, 24), kGold, kBrown, 3);
         box.fill(Shape::rect(40, 104, 560, 4, 2), withAlpha(kBrown, 120));
         for (float x : buttonsAt[kind]) paintPlate(box, px(x - 50, 160), px(50 - 15, 95), 200, 60, "", Looks::kNormal);
-        grow(s.anim(kind), widgetTile(s, std::move(box)), 0, 0);
+        grow(s.anim(kind), widgetTile(s, std::move(box)));
     }
     expectEnds(folder, "Common/Box_generic", s, 0);
     expectEnds(folder, "Common/Box_generic", s, 1);

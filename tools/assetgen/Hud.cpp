@@ -38,7 +38,7 @@ void writeCaptions(SpriteBuilder& s) {
 
 // ---------------------------------------------------------------- HUD buttons
 
-struct ButtonSpec {
+struct HudButton {
     int base;
     Icon icon;
     const char* name;
@@ -46,7 +46,7 @@ struct ButtonSpec {
 };
 
 void writeButtons(SpriteBuilder& s) {
-    const ButtonSpec buttons[] = {
+    const HudButton buttons[] = {
         {12, Icon::Spring, "Spring", true},
         {15, Icon::Pogo, "Pogo", true},
         {18, Icon::Rollers, "Rollers", true},
@@ -62,7 +62,7 @@ void writeButtons(SpriteBuilder& s) {
         {74, Icon::Catapult, "Launch", false},
     };
     const Look* looks[] = {&Looks::kNormal, &Looks::kSelected, &Looks::kDisabled};
-    for (const ButtonSpec& b : buttons)
+    for (const HudButton& b : buttons)
         for (int v = 0; v < 3; ++v) {
             // 40 x 40 units from the button's top-left corner.
             Canvas art(80, 80);

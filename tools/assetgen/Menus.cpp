@@ -18,14 +18,14 @@ TextStyle heading(float size, Rgba colour = kCream, Rgba outline = kDarkBrown) {
 Canvas screenCanvas() { return Canvas(480, 320); }
 
 // On, off and disabled looks of a check box whose label names its state.
-struct ToggleSpec {
+struct Toggle {
     std::string layer;
     int id;
     float x, y, w, h;
     std::string onLabel, offLabel;
 };
 
-void toggleLooks(SpriteBuilder& s, const ToggleSpec& t) {
+void toggleLooks(SpriteBuilder& s, const Toggle& t) {
     pulse(s, t.id, plateTile(s, t.w, t.h, t.onLabel, Looks::kSelected));
     still(s, t.id + 1, plateTile(s, t.w, t.h, t.offLabel, Looks::kNormal));
     still(s, t.id + 2, plateTile(s, t.w, t.h, t.offLabel, Looks::kDisabled));
@@ -65,14 +65,14 @@ void writeMainMenu(AssetFolder& folder, const Tour& tour) {
     s.tile(std::move(bg), Origin::Centre);
     still(s, 1, 0);
 
-    const ToggleSpec items[] = {
+    const Toggle items[] = {
         {"CheckBoxFly", 2, 240, 118, 160, 58, "Fly!", "Fly"},
         {"CheckBoxShop", 5, 110, 196, 120, 44, "Shop", "Shop"},
         {"CheckBoxOptions", 8, 370, 196, 120, 44, "Options", "Options"},
         {"CheckBoxTraveler", 11, 240, 196, 120, 44, "Traveler", "Traveler"},
         {"CheckBoxAbout", 18, 370, 262, 110, 40, "About", "About"},
     };
-    for (const ToggleSpec& t : items) toggleLooks(s, t);
+    for (const Toggle& t : items) toggleLooks(s, t);
     // The traveler item's looks while awards wait to be cashed in, with a red badge.
     for (int i : {0, 1}) {
         Canvas art = plate(240, 88, "Traveler", i == 0 ? Looks::kSelected : Looks::kAlert);
@@ -99,7 +99,7 @@ void writeMainMenu(AssetFolder& folder, const Tour& tour) {
 
     Anim& layout = s.anim(0);
     place(layout, "PictureBG", 1, 240, 160);
-    for (const ToggleSpec& t : items) place(layout, t.layer, t.id, t.x, t.y);
+    for (const Toggle& t : items) place(layout, t.layer, t.id, t.x, t.y);
     place(layout, "ButtonBack", 21, 62, 290);
     place(layout, "ButtonOpenFeint", 23, 240, 290);
 
@@ -123,7 +123,7 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     for (float x : {10.f, 222.f}) track.fill(Shape::rect(x - 2, 2, 4, 24, 2), kCream);
     still(s, 2, widgetTile(s, std::move(track)));
 
-    const ToggleSpec toggles[] = {
+    const Toggle toggles[] = {
         {"CheckBoxMusic", 3, 150, 129, 150, 38, "Music: On", "Music: Off"},
         {"CheckBoxSound", 6, 150, 179, 150, 38, "Sound: On", "Sound: Off"},
         {"CheckBoxVib", 9, 410, 30, 110, 32, "Vibrate: On", "Vibrate: Off"},
@@ -131,7 +131,7 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
         {"CheckBoxControlMode", 15, 240, 229, 136, 36, "Control: B", "Control: A"},
         {"CheckBoxFlyGuide", 18, 390, 229, 136, 36, "Fly Guide: On", "Fly Guide: Off"},
     };
-    for (const ToggleSpec& t : toggles) toggleLooks(s, t);
+    for (const Toggle& t : toggles) toggleLooks(s, t);
     const char* const sensitivity[] = {"Sensitivity: High", "Sensitivity: Normal", "Sensitivity: Low"};
     for (int i = 0; i < 3; ++i) still(s, 21 + i, plateTile(s, 170, 36, sensitivity[i], Looks::kNormal));
     buttonLooks(s, 24, 130, 36, "Calibrate");
@@ -175,7 +175,7 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     place(layout, "PictureBG", 1, 240, 160);
     place(layout, "PictureMusicTrack", 2, 383, 129);
     place(layout, "PictureSoundTrack", 2, 390, 179);
-    for (const ToggleSpec& t : toggles) place(layout, t.layer, t.id, t.x, t.y);
+    for (const Toggle& t : toggles) place(layout, t.layer, t.id, t.x, t.y);
     place(layout, "MultiToggle3Sensitivity", 21, 120, 80);
     place(layout, "ButtonCalibrate", 24, 380, 80);
     place(layout, "ButtonBack", 26, 60, 285);
