@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Framework/ResourceHUB.h"
+#include "Framework/Sound_Manager/Music.h"
 #include "Framework/State_Manager/StateManager.h"
+#include "Sources/Game_States/Loader.h"
+#include "Sources/Game_States/Loading.h"
+#include "Sources/CommonData.h"
+#include "Sources/GameData.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
+#include "Sources/TourData.h"
+#include "support/Captured.h"
 #include "support/RecordingState.h"
+#include "support/RunFolder.h"
+#include "support/TestFiles.h"
 #include "support/Tips.h"
 
 using namespace Framework;
@@ -114,4 +126,157 @@ TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r update", "r touch 0 10", "r touch 2 10"}));
     closeTips();
     retire(&screen);
+}
+
+namespace {
+
+Loading* loadingState(int id) { return static_cast<Loading*>(app()->getStateManager()->findAppState(id)); }
+
+// Every handle that the menu and game load lists fill, in list order.
+std::vector<void*> listHandles() {
+    return {SPRITE_MAINMENU, SPRITE_SHOP,     SPRITE_DIALOGS,  SPRITE_OPTIONSMENU, SPRITE_TOLVO,    FONT_COMICANDY,
+            FONT_COMIC2,     SOUND_BUY,       IMAGE_STARS_BG,  SPRITE_WORLDFF,     SPRITE_WORLD,    SPRITE_CAPTIONS,
+            SPRITE_GAME_PROPS, SOUND_FIREWORK, SOUND_JETPACK,  SOUND_MISSILE,      SOUND_PICKUP,    SOUND_POGOSTICK,
+            SOUND_SPRING,    SOUND_CANNON,    SOUND_CATAPULT,  SOUND_CRASH,        SOUND_JUMP,      SOUND_TRAMPOLINE};
+}
+
+// Runs a whole load list; the number of calls it took.
+int runSteps(Loader& loader) {
+    int calls = 0;
+    printedBy([&] {
+        for (; loader.getLoadIndex() < loader.getLoadEventsCount() && calls < 100; ++calls) loader.doLoading();
+    });
+    return calls;
+}
+
+}  // namespace
+
+TEST(MainApp, TheLoadListsFillTheirHandlesAndASecondRunRequestsNothing) {
+    RunFolder run;
+    printedBy([] {
+        app()->setupMenuLoading(MainApp::STATE_ACHIEVEMENTS);
+        app()->setupGameLoading();
+    });
+    Loading* menu = loadingState(MainApp::STATE_MENU_LOADING);
+    Loading* game = loadingState(MainApp::STATE_GAME_LOADING);
+    EXPECT_EQ(menu->mNextState, MainApp::STATE_ACHIEVEMENTS);
+    EXPECT_EQ(game->mNextState, MainApp::STATE_GAME);
+    EXPECT_TRUE(menu->mFastMode);
+
+    EXPECT_EQ(runSteps(*menu->mLoader), 10);
+    EXPECT_EQ(runSteps(*game->mLoader), 22);
+    EXPECT_TRUE(menu->mLoader->isPaused()) << "both lists end in a pause step";
+    EXPECT_TRUE(game->mLoader->isPaused());
+
+    const std::vector<void*> handles = listHandles();
+    for (std::size_t i = 0; i < handles.size(); ++i) EXPECT_NE(handles[i], nullptr) << "handle " << i;
+
+    // Refilled and run again: every handle keeps its resource (an FL sprite asked for anew would be a
+    // new one), and the run still takes a step per call.
+    printedBy([] {
+        app()->setupMenuLoading(MainApp::STATE_MAIN_MENU);
+        app()->setupGameLoading();
+    });
+    EXPECT_EQ(runSteps(*menu->mLoader), 10);
+    EXPECT_EQ(runSteps(*game->mLoader), 22);
+    EXPECT_EQ(listHandles(), handles);
+}
+
+namespace {
+
+// How many times a run started the music player.
+int playerStarts(const std::function<void()>& run) {
+    const std::string err = printedBy(run).err;
+    int starts = 0;
+    for (std::size_t at = err.find("SoundPlayer.play: "); at != std::string::npos;
+         at = err.find("SoundPlayer.play: ", at + 1))
+        ++starts;
+    return starts;
+}
+
+}  // namespace
+
+TEST(MainApp, SongsStartOnceAndOnlyWhileMusicIsOn) {
+    RunFolder run;  // no tracks: the player fails to open them, which is all the same here
+    ScopedSetting sink("TOLVO_AUDIO_SINK", "fakesink");
+    MainApp* a = app();
+    a->mCurrentSong = MainApp::SONG_NONE;
+
+    EXPECT_EQ(playerStarts([&] {
+                  a->playSong(MainApp::SONG_MENU);
+                  a->playSong(MainApp::SONG_MENU);
+              }),
+              1);
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_MENU);
+    ASSERT_NE(MUSIC_GROOVIETOLVOES, nullptr);
+    EXPECT_EQ(MUSIC_GROOVIETOLVOES->mName, "BGM/Groovie Tolvoes");
+    EXPECT_EQ(Music::mpCurrentPlaying, MUSIC_GROOVIETOLVOES);
+
+    // A song without a track is only recorded, once.
+    EXPECT_EQ(playerStarts([&] {
+                  a->playSong(MainApp::SONG_USA_2);
+                  a->playSong(MainApp::SONG_USA_2);
+              }),
+              0);
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_USA_2);
+    printedBy([&] { a->stopSong(); });
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_NONE);
+
+    // With music off neither call changes anything.
+    Music::mbEnabled = false;
+    EXPECT_EQ(playerStarts([&] { a->playSong(MainApp::SONG_SHOP); }), 0);
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_NONE);
+    EXPECT_EQ(MUSIC_SHOP, nullptr);
+    a->mCurrentSong = MainApp::SONG_TITLE;
+    printedBy([&] { a->stopSong(); });
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_TITLE);
+    Music::mbEnabled = true;
+
+    EXPECT_EQ(playerStarts([&] { a->playSong(MainApp::SONG_SHOP); }), 1);
+    printedBy([&] { a->stopSong(); });
+    EXPECT_EQ(a->mCurrentSong, MainApp::SONG_NONE);
+}
+
+TEST(MainApp, EachFrameAsksForTheAwardsOfOwningEverything) {
+    RunFolder run;
+    app();
+    struct Case {
+        int glider, rocket, launcher, lowestSkill, missing;
+        bool tipShown;  // the screens are frozen, the award checks are not
+        std::set<std::string> asked;
+    };
+    const Case cases[] = {
+        {2, 2, 2, 6, 2, false, {"Get a Life!", "Max Power!"}},
+        {2, 2, 2, 6, 2, true, {"Get a Life!", "Max Power!"}},
+        {2, 2, 1, 6, 2, false, {"Max Power!"}},
+        {2, 2, 2, 5, 2, false, {"Max Power!"}},
+        {2, 2, 2, 6, 3, false, {"Max Power!"}},
+        {2, 1, 2, 6, 0, false, {}},
+        {1, 2, 2, 6, 0, false, {}},
+    };
+    GameData* data = GameData::getInstance();
+    for (const Case& c : cases) {
+        printedBy([] { GetTour()->createGameAwards(); });
+        for (CommonData::Country& country : CommonData::getInstance()->countries) country.locked = false;
+        data->gliderLevel = c.glider;
+        data->rocketLevel = c.rocket;
+        data->launcherLevel = c.launcher;
+        data->aerodynamicLevel = data->maxSpeedLevel = data->cliffHeightLevel = 7;
+        data->fuelLevel = c.lowestSkill;
+        data->awardsTotal = static_cast<int32_t>(CommonData::getInstance()->awards.size());
+        data->awardsGot = data->awardsTotal - c.missing;
+        closeTips();
+        if (c.tipShown) {
+            TipsDialog::getInstance()->pushTip("Grampa: Ok.");
+            TipsDialog::getInstance()->showTips();
+        }
+        printedBy([] { app()->updating(); });
+        std::set<std::string> asked;
+        for (const auto& [name, award] : CommonData::getInstance()->awards)
+            if (award.pending) asked.insert(name);
+        EXPECT_EQ(asked, c.asked) << c.glider << c.rocket << c.launcher << " skill " << c.lowestSkill << " missing "
+                                  << c.missing;
+    }
+    closeTips();
+    printedBy([] { GameData::getInstance()->reset(); });
 }

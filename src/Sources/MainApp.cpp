@@ -1,5 +1,7 @@
 #include "Sources/MainApp.h"
 
+#include <memory>
+
 #include "Framework/Debug_Helpers/Profiler.h"
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
@@ -7,6 +9,7 @@
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/Sound_Manager/AudioManager.h"
 #include "Framework/Sound_Manager/Music.h"
+#include "Framework/Sound_Manager/Sound.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/AwardsManager.h"
 #include "Sources/CommonData.h"
@@ -17,6 +20,8 @@
 #include "Sources/Game_States/Cutscene.h"
 #include "Sources/Game_States/EndDialog.h"
 #include "Sources/Game_States/Game.h"
+#include "Sources/Game_States/LoadCallMethodEvent.h"
+#include "Sources/Game_States/Loader.h"
 #include "Sources/Game_States/Loading.h"
 #include "Sources/Game_States/MainMenu.h"
 #include "Sources/Game_States/OptionsMenu.h"
@@ -27,8 +32,36 @@
 #include "Sources/Game_States/ShowQBZLogo.h"
 #include "Sources/Game_States/Splash.h"
 #include "Sources/TipsDialog.h"
+#include "Sources/TourData.h"
 
 namespace Framework {
+
+namespace {
+
+// The songs that have a track, by SongID.
+struct SongTrack {
+    Music** handle;
+    const char* name;
+};
+
+const SongTrack kSongTracks[] = {
+    {nullptr, nullptr},
+    {&MUSIC_GROOVIETOLVOES, "BGM/Groovie Tolvoes"},
+    {&MUSIC_SHOP, "BGM/Theres a Tolvo in my Martini"},
+    {&MUSIC_DAWNFEATHER, "BGM/Dawn of the Feather"},
+    {&MUSIC_RIDEOFTOLVOES, "BGM/The ride of the Tolvoes"},
+    {&MUSIC_TRIPCONTINUES, "BGM/The trip continues"},
+};
+
+// The track of a song, or null for none and for the songs that are only recorded.
+const SongTrack* trackOf(MainApp::SongID id) {
+    const bool hasTrack = id > MainApp::SONG_NONE && id <= MainApp::SONG_TRIP;
+    return hasTrack ? &kSongTracks[id] : nullptr;
+}
+
+bool musicOn() { return Music::getSettings(SETTING_STATUS) != 0; }
+
+}  // namespace
 
 MainApp* MainApp::getInstance() {
     static MainApp* spInstance = new MainApp();
@@ -89,7 +122,18 @@ void MainApp::updating() {
     TipsDialog::getInstance()->update();
     Music::update();
     if (!TipsDialog::getInstance()->shown && !mPaused) mStateManager->update();
+    checkAwards();
     AwardsManager::getInstance()->update();
+}
+
+void MainApp::checkAwards() {
+    const GameData& data = *GameData::getInstance();
+    const bool topGear = data.gliderLevel == 2 && data.rocketLevel == 2;
+    const bool topSkills =
+        data.aerodynamicLevel > 5 && data.maxSpeedLevel > 5 && data.cliffHeightLevel > 5 && data.fuelLevel > 5;
+    if (data.awardsGot >= data.awardsTotal - 2 && topGear && data.launcherLevel == 2 && topSkills)
+        GetTour()->setGameAward(AWARD_EVERYTHING);
+    if (topGear) GetTour()->setGameAward(AWARD_PROPELLER_TURBO);
 }
 
 void MainApp::rendering() {
@@ -139,15 +183,75 @@ void MainApp::destroy() {
     GameData::getInstance()->saveUser();
 }
 
+void MainApp::playSong(SongID id) {
+    if (!musicOn() || id == mCurrentSong) return;
+    if (const SongTrack* track = trackOf(id)) {
+        Music*& music = *track->handle;
+        if (!music) music = static_cast<Music*>(ResourceManager::getInstance()->getResource("MUSIC", track->name));
+        if (music) music->play(-1, 1.0f);
+    }
+    mCurrentSong = id;
+}
+
+void MainApp::stopSong() {
+    if (!musicOn() || mCurrentSong == SONG_NONE) return;
+    if (const SongTrack* track = trackOf(mCurrentSong))
+        if (Music* music = *track->handle) music->stop(0.0f);
+    mCurrentSong = SONG_NONE;
+}
+
 void MainApp::killSong(SongID) {}
 
 void MainApp::unloadMenuStuff() {}
 
 void MainApp::unloadGameStuff() {}
 
-void MainApp::setupMenuLoading(int) {}
+Loader& MainApp::refillLoading(Loading* loading, int next, void (MainApp::*firstStep)()) {
+    loading->setNextState(next);
+    Loader& loader = *loading->mLoader;
+    loader.clearAndUnloadEvents();
+    loader.mLoadEvents.push_back(std::make_unique<LoadCallMethodEvent<MainApp>>(this, firstStep));
+    return loader;
+}
 
-void MainApp::setupGameLoading() {}
+void MainApp::setupMenuLoading(int next) {
+    Loader& loader = refillLoading(mMenuLoading, next, &MainApp::unloadGameStuff);
+    loader.addLoadEvent(&SPRITE_MAINMENU, "Common/Menu");
+    loader.addLoadEvent(&SPRITE_SHOP, "Common/Shop");
+    loader.addLoadEvent(&SPRITE_DIALOGS, "Common/Box_generic");
+    loader.addLoadEvent(&SPRITE_OPTIONSMENU, "Common/Ingame");
+    loader.addLoadEvent(&SPRITE_TOLVO, "Common/Tolvo");
+    loader.addLoadEvent(&FONT_COMICANDY, "Fonts/FON2");
+    loader.addLoadEvent(&FONT_COMIC2, "Fonts/Larkspurn6");
+    loader.addLoadEvent(&SOUND_BUY, "Buy");
+    loader.addPauseEvent();
+}
+
+void MainApp::setupGameLoading() {
+    Loader& loader = refillLoading(mGameLoading, STATE_GAME, &MainApp::unloadMenuStuff);
+    loader.addLoadEvent(&IMAGE_STARS_BG, "Common/StarsBG");
+    loader.addLoadEvent(&SPRITE_WORLDFF, "Common/WorldFF");
+    loader.addLoadEvent(&SPRITE_WORLD, "Common/World");
+    loader.addLoadEvent(&SPRITE_CAPTIONS, "Common/Captions");
+    loader.addLoadEvent(&SPRITE_GAME_PROPS, "Common/Redy-Go");
+    loader.addLoadEvent(&SPRITE_TOLVO, "Common/Tolvo");
+    loader.addLoadEvent(&FONT_COMICANDY, "Fonts/FON2");
+    loader.addLoadEvent(&FONT_COMIC2, "Fonts/Larkspurn6");
+    // Sound names are bare: the sound loader adds its folder and extension.
+    loader.addLoadEvent(&SOUND_BUY, "Buy");
+    loader.addLoadEvent(&SOUND_FIREWORK, "Firework");
+    loader.addLoadEvent(&SOUND_JETPACK, "Jet Pack");
+    loader.addLoadEvent(&SOUND_MISSILE, "Missile");
+    loader.addLoadEvent(&SOUND_PICKUP, "Pick up");
+    loader.addLoadEvent(&SOUND_POGOSTICK, "Pogo Stick");
+    loader.addLoadEvent(&SOUND_SPRING, "Spring");
+    loader.addLoadEvent(&SOUND_CANNON, "Cannon");
+    loader.addLoadEvent(&SOUND_CATAPULT, "Catapult");
+    loader.addLoadEvent(&SOUND_CRASH, "Crash");
+    loader.addLoadEvent(&SOUND_JUMP, "Jump");
+    loader.addLoadEvent(&SOUND_TRAMPOLINE, "Trampoline");
+    loader.addPauseEvent();
+}
 
 void MainApp::soundInit() { AudioManager::getInstance(); }
 

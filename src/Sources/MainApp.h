@@ -8,6 +8,7 @@
 
 namespace Framework {
 
+class Loader;
 class Loading;
 class StateManager;
 
@@ -69,9 +70,15 @@ public:
     void touchCancelled(int id, _TPoint<float> position, _TPoint<float> previous) override;
     void destroy();
 
+    // Starts a background song, looped; nothing while music is switched off or the song is already
+    // the current one. Songs without a track are only recorded.
+    void playSong(SongID id);
+    // Stops the current song at once; nothing while music is switched off.
+    void stopSong();
     void killSong(SongID id);
     void unloadMenuStuff();
     void unloadGameStuff();
+    // Refill the load lists of the two loading states; next is the state that follows the menu list.
     void setupMenuLoading(int next);
     void setupGameLoading();
     void soundInit();
@@ -86,6 +93,10 @@ public:
 
 private:
     MainApp();
+    // The awards for owning everything, asked for every frame; granting once is the tour's business.
+    void checkAwards();
+    // Points the loading state at next and empties its list down to its first step.
+    Loader& refillLoading(Loading* loading, int next, void (MainApp::*firstStep)());
 
     Loading* mGameLoading = nullptr;
     Loading* mMenuLoading = nullptr;
