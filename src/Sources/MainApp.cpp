@@ -61,6 +61,15 @@ const SongTrack* trackOf(MainApp::SongID id) {
 
 bool musicOn() { return Music::getSettings(SETTING_STATUS) != 0; }
 
+// What both load lists load: the bird, the two text fonts and the purchase sound. Sound names are
+// bare: the sound loader adds its folder and extension.
+void addSharedSteps(Loader& loader) {
+    loader.addLoadEvent(&SPRITE_TOLVO, "Common/Tolvo");
+    loader.addLoadEvent(&FONT_COMICANDY, "Fonts/FON2");
+    loader.addLoadEvent(&FONT_COMIC2, "Fonts/Larkspurn6");
+    loader.addLoadEvent(&SOUND_BUY, "Buy");
+}
+
 }  // namespace
 
 MainApp* MainApp::getInstance() {
@@ -220,10 +229,7 @@ void MainApp::setupMenuLoading(int next) {
     loader.addLoadEvent(&SPRITE_SHOP, "Common/Shop");
     loader.addLoadEvent(&SPRITE_DIALOGS, "Common/Box_generic");
     loader.addLoadEvent(&SPRITE_OPTIONSMENU, "Common/Ingame");
-    loader.addLoadEvent(&SPRITE_TOLVO, "Common/Tolvo");
-    loader.addLoadEvent(&FONT_COMICANDY, "Fonts/FON2");
-    loader.addLoadEvent(&FONT_COMIC2, "Fonts/Larkspurn6");
-    loader.addLoadEvent(&SOUND_BUY, "Buy");
+    addSharedSteps(loader);
     loader.addPauseEvent();
 }
 
@@ -234,11 +240,7 @@ void MainApp::setupGameLoading() {
     loader.addLoadEvent(&SPRITE_WORLD, "Common/World");
     loader.addLoadEvent(&SPRITE_CAPTIONS, "Common/Captions");
     loader.addLoadEvent(&SPRITE_GAME_PROPS, "Common/Redy-Go");
-    loader.addLoadEvent(&SPRITE_TOLVO, "Common/Tolvo");
-    loader.addLoadEvent(&FONT_COMICANDY, "Fonts/FON2");
-    loader.addLoadEvent(&FONT_COMIC2, "Fonts/Larkspurn6");
-    // Sound names are bare: the sound loader adds its folder and extension.
-    loader.addLoadEvent(&SOUND_BUY, "Buy");
+    addSharedSteps(loader);
     loader.addLoadEvent(&SOUND_FIREWORK, "Firework");
     loader.addLoadEvent(&SOUND_JETPACK, "Jet Pack");
     loader.addLoadEvent(&SOUND_MISSILE, "Missile");
