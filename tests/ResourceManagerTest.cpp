@@ -6,6 +6,7 @@
 
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "support/Captured.h"
@@ -210,7 +211,12 @@ TEST(RenderManager, ServesTheGraphicKeys) {
         second = registry->getResource("SPRITEFL", "Keys/Fresh");
     });
     EXPECT_NE(first, second);
-    EXPECT_EQ(second->mId, first->mId + 1);
+    // The first load made the image both share, with the id between theirs.
+    EXPECT_EQ(second->mId, first->mId + 2);
+    Image* image = static_cast<SpriteFL*>(first)->getImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->mId, first->mId + 1);
+    EXPECT_EQ(static_cast<SpriteFL*>(second)->getImage(), image);
     EXPECT_TRUE(first->mLoaded);
     EXPECT_TRUE(second->mLoaded);
 }

@@ -93,4 +93,15 @@ void Quad::setTransform(Transform const& t) {
     translate(t.posX, t.posY, 0);
 }
 
+Quad textureQuad(Rect const& texels, float width, float height, TextureSize const& ts) {
+    Quad q;
+    if (ts.textureWidth > 0 && ts.textureHeight > 0)
+        q.setSrc(texels.x / ts.textureWidth, texels.y / ts.textureHeight, (texels.x + texels.w) / ts.textureWidth,
+                 (texels.y + texels.h) / ts.textureHeight);
+    else
+        q.setSrc(0, 0, 0, 0);
+    q.setDestFromRect(Rect(0, 0, width, height));
+    return q;
+}
+
 }  // namespace Framework

@@ -40,4 +40,9 @@ public:
     QuadVertex mVertices[4];
 };
 
+// The quad that shows the texels (x, y, w, h) of a texture as a box from (0, 0) to (width, height):
+// what tiles and glyphs are cut with. A texture of no size (its picture failed to load) gives
+// texture coordinates 0 rather than a division by zero.
+Quad textureQuad(Rect const& texels, float width, float height, TextureSize const& ts);
+
 }  // namespace Framework

@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Framework/Debug_Helpers/SystemOut.h"
@@ -50,6 +52,57 @@ void drawColored(GLenum mode, GLint size, float const* vertices, float const* co
     glDisableClientState(GL_COLOR_ARRAY);
 }
 
+// A quad as a triangle strip of its texture.
+void drawStrip(Quad const& q, unsigned int texture) {
+    glVertexPointer(3, GL_FLOAT, sizeof(QuadVertex), &q.mVertices[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &q.mVertices[0].u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// What the drawing variants start from: a position, a pivot and a turn, every switch clear.
+Transform placed(float x, float y, _TPoint<float> const& pivot = _TPoint<float>(0, 0), float angle = 0) {
+    Transform t;
+    t.posX = x;
+    t.posY = y;
+    t.pivotX = pivot.x;
+    t.pivotY = pivot.y;
+    t.rotZ = angle;
+    return t;
+}
+
+Transform withSwitches(Transform t, bool scale, bool pivot, bool rotation, bool translation) {
+    t.applyScale = scale;
+    t.applyPivot = pivot;
+    t.applyRotation = rotation;
+    t.applyTranslation = translation;
+    return t;
+}
+
+// The time at which an animation is drawn: a looped one wraps, a finished one holds its end.
+float localTime(AnimFL const& a, float time) {
+    if (!(time > a.duration)) return time;
+    if (!a.looped) return a.duration;
+    if (a.duration <= 0) return 0;  // a looped animation without length stays at its start
+    return std::fmod(time, a.duration);
+}
+
+// The keyframe of a layer in force at a local time, or null without keyframes; a blend of two is
+// made in blended. A time before the first key blends from the first towards the second.
+FrameFL const* keyframeAt(LayerFL const& layer, float time, FrameFL& blended) {
+    const std::vector<FrameFL>& k = layer.frames;
+    if (k.empty()) return nullptr;
+    for (size_t i = 1; i < k.size(); ++i) {
+        if (!(k[i].time >= time)) continue;
+        if (k[i].time == time) return &k[i];
+        blended = k[i - 1].interpolate(k[i], time);
+        return &blended;
+    }
+    return &k.back();
+}
+
+void logLine(std::string const& line) { SystemOut::getInstance()->write(line); }
+
 // The four corners in the order every filled rectangle is drawn: bottom-left, top-left, top-right,
 // bottom-right, as a triangle fan.
 void rectFan(float* v, float x, float y, float w, float h) {
@@ -76,6 +129,14 @@ Resource* RenderManager::createResource(char const* type) {
     if (key == "IMAGE") return new Image();
     if (key == "SPRITE") return new Sprite();
     if (key == "SPRITEFL") return new SpriteFL();
+    return nullptr;
+}
+
+Resource* RenderManager::findResource(char const* type, char const* name) const {
+    const bool bank = std::strcmp(type, "SPRITE") == 0;
+    for (Resource* resource : mResources)
+        if (resource->mType == type && resource->mName == name && !(bank && dynamic_cast<SpriteFL*>(resource)))
+            return resource;
     return nullptr;
 }
 
@@ -302,5 +363,363 @@ void RenderManager::enableTriangleStack() {
 void RenderManager::disableTriangleStack() { mCurrentState->triangleStack = false; }
 
 void RenderManager::drawTriangleStack() {}
+
+// Images.
+
+void RenderManager::drawImageTransform(Image* image, Transform const& t, Quad const& q) {
+    if (!image) return;
+    if (image->getTextureID() == INVALID_TEXTURE) {
+        logLine(strFormat("***Warning*** mTextureID is -1. Image %s is not loaded yet, call Image::load()",
+                        image->getFilename()));
+        return;
+    }
+    Quad c = q;
+    if (t.pivotX != 0 || t.pivotY != 0) c.translate(-t.pivotX, -t.pivotY, 0);
+    if (t.scaleX != 1 || t.scaleY != 1) c.setSize(t.scaleX, t.scaleY);
+    if (t.rotZ != 0) c.rotate(t.rotZ);
+    if (t.applyTranslation) c.translate(t.posX, t.posY, 0);
+    const Point3D& s = mCurrentState->translation;
+    c.translate(s.x, s.y, s.z);
+    updateClipping();
+    updateColorMultiply();
+    drawStrip(c, image->getTextureID());
+}
+
+void RenderManager::drawImageTransform(Image* image, Transform const& t) {
+    if (image) drawImageTransform(image, t, *image->getQuad());
+}
+
+void RenderManager::drawImage(Image* image, float const& x, float const& y, Quad const& q,
+                              _TPoint<float> const& pivot) {
+    drawImageTransform(image, withSwitches(placed(x, y, pivot), false, true, false, true), q);
+}
+
+void RenderManager::drawImage(Image* image, _TPoint<float> const& p, Quad const& q, _TPoint<float> const& pivot) {
+    drawImage(image, p.x, p.y, q, pivot);
+}
+
+void RenderManager::drawImage(Image* image, float const& x, float const& y, _TPoint<float> const& pivot) {
+    drawImageTransform(image, withSwitches(placed(x, y, pivot), false, true, false, true));
+}
+
+void RenderManager::drawImage(Image* image, _TPoint<float> const& p, _TPoint<float> const& pivot) {
+    drawImage(image, p.x, p.y, pivot);
+}
+
+void RenderManager::drawImageRotated(Image* image, _TPoint<float> const& p, float const& angle,
+                                     _TPoint<float> const& pivot) {
+    drawImageRotated(image, p.x, p.y, angle, pivot);
+}
+
+void RenderManager::drawImageRotated(Image* image, float const& x, float const& y, float const& angle,
+                                     _TPoint<float> const& pivot) {
+    drawImageTransform(image, withSwitches(placed(x, y, pivot, angle), false, true, true, true));
+}
+
+void RenderManager::drawBackground(Image* image, Quad const& q) {
+    if (!image) return;
+    glPushMatrix();
+    drawStrip(q, image->getTextureID());
+    glPopMatrix();
+}
+
+// FL tiles.
+
+void RenderManager::drawTileTransformEX(SpriteFL* sprite, int const& index, Transform t) {
+    if (!sprite) return;
+    const TileFL* tile = sprite->getTile(index);
+    if (!tile) {
+        logLine(strFormat("WARNING: tile %i out of bounds in drawTileTransformEX (SPRITEFL)", index));
+        return;
+    }
+    const Image* image = sprite->getImage();
+    if (!image || image->getTextureID() == INVALID_TEXTURE) return;  // its failed load was logged
+    Quad c = tile->quad;
+    c.translate(static_cast<float>(-tile->pivotX), static_cast<float>(-tile->pivotY), 0);
+    if (t.scaleX != 1 || t.scaleY != 1) c.setSize(t.scaleX, t.scaleY);
+    if (t.pivotX != 0 || t.pivotY != 0) c.translate(t.pivotX, t.pivotY, 0);
+    if (t.rotZ != 0) c.rotate(t.rotZ);
+    c.translate(t.posX, t.posY, 0);
+    updateClipping();
+    updateBlendingMode();
+    drawStrip(c, image->getTextureID());
+}
+
+void RenderManager::drawTileTransform(SpriteFL* sprite, int const& tile, Transform t) {
+    const Point3D s = mCurrentState->translation;
+    glPushMatrix();
+    glTranslatef(s.x, s.y, s.z);
+    drawTileTransformEX(sprite, tile, t);
+    glPopMatrix();
+}
+
+void RenderManager::drawTile(SpriteFL* sprite, int const& tile, float const& x, float const& y,
+                             _TPoint<float> const& pivot) {
+    drawTileTransform(sprite, tile, placed(x, y, pivot));
+}
+
+void RenderManager::drawTile(SpriteFL* sprite, int const& tile, _TPoint<float> const& p,
+                             _TPoint<float> const& pivot) {
+    drawTile(sprite, tile, p.x, p.y, pivot);
+}
+
+void RenderManager::drawTilePivot(SpriteFL* sprite, int const& tile, float const& x, float const& y) {
+    drawTileTransform(sprite, tile, placed(x, y));
+}
+
+void RenderManager::drawTileScaled(SpriteFL* sprite, int const& tile, _TPoint<float> const& p,
+                                   _TPoint<float> const& scale) {
+    Transform t = placed(p.x, p.y);
+    t.scaleX = scale.x;
+    t.scaleY = scale.y;
+    drawTileTransform(sprite, tile, t);
+}
+
+// FL animations.
+
+void RenderManager::drawAnimTransform(SpriteFL* sprite, int const& anim, float const& time, Transform const& t) {
+    pushState();
+    if (!mCurrentState->colorMultiply) {
+        setColor(static_cast<int>(0xFFFFFFFFu));
+        enableColorMultiply();
+    }
+    const Point3D s = mCurrentState->translation;
+    glPushMatrix();
+    glTranslatef(s.x, s.y, s.z);
+    drawAnimTransformEX(sprite, anim, time, t);
+    glPopMatrix();
+    popState();
+}
+
+void RenderManager::drawAnimTransformEX(SpriteFL* sprite, int const& anim, float const& time, Transform const& t) {
+    if (!sprite) {
+        logLine("WARNING: Trying to render NULL sprite (SPRITEFL)");
+        return;
+    }
+    const AnimFL* a = sprite->getAnim(anim);
+    if (!a) {
+        logLine(strFormat("WARNING: animIndex %i out of bounds in drawAnimTransformEX (SPRITEFL)", anim));
+        return;
+    }
+    glPushMatrix();
+    glTranslatef(t.posX, t.posY, 0);
+    glRotatef(t.rotZ, 0, 0, 1);
+    glRotatef(t.rotX, 1, 0, 0);
+    glRotatef(t.rotY, 0, 1, 0);
+    glTranslatef(t.pivotX, t.pivotY, 0);
+    glScalef(t.scaleX, t.scaleY, 0);
+    const float lt = localTime(*a, time);
+    FrameFL blended;
+    for (const LayerFL& layer : a->layers) {
+        if (!layer.visible) continue;
+        if (FrameFL const* frame = keyframeAt(layer, lt, blended)) drawFrame(sprite, frame, lt);
+    }
+    glPopMatrix();
+}
+
+void RenderManager::drawFrame(SpriteFL* sprite, FrameFL const* frame, float const& time) {
+    if (!frame) return;
+    pushState();
+    multiplyColor(frame->color);
+    if (frame->kind == FrameFL::KIND_TILE)
+        drawTileTransformEX(sprite, frame->index, frame->transform);
+    else if (frame->kind == FrameFL::KIND_ANIM)
+        drawAnimTransformEX(sprite, frame->index, time, frame->transform);
+    popState();
+}
+
+void RenderManager::drawAnim(SpriteFL* sprite, int const& anim, float const& time, _TPoint<float> const& p,
+                             _TPoint<float> const& pivot) {
+    drawAnim(sprite, anim, time, p.x, p.y, pivot);
+}
+
+void RenderManager::drawAnim(SpriteFL* sprite, int const& anim, float const& time, float const& x, float const& y,
+                             _TPoint<float> const& pivot) {
+    drawAnimTransform(sprite, anim, time, placed(x, y, pivot));
+}
+
+void RenderManager::drawAnimRotated(SpriteFL* sprite, int const& anim, float const& time, float const& x,
+                                    float const& y, float const& angle, _TPoint<float> const& pivot) {
+    drawAnimTransform(sprite, anim, time, withSwitches(placed(x, y, pivot, angle), false, true, true, true));
+}
+
+void RenderManager::drawAnimRotated(SpriteFL* sprite, int const& anim, float const& time, _TPoint<float> const& p,
+                                    float const& angle, _TPoint<float> const& pivot) {
+    drawAnimRotated(sprite, anim, time, p.x, p.y, angle, pivot);
+}
+
+// IMGZ sprites.
+
+void RenderManager::drawImage(Sprite* sprite, float const& x, float const& y, _TPoint<float> const& pivot) {
+    if (sprite) drawImage(sprite->getImage(), x, y, pivot);
+}
+
+void RenderManager::drawImage(Sprite* sprite, _TPoint<float> const& p, _TPoint<float> const& pivot) {
+    drawImage(sprite, p.x, p.y, pivot);
+}
+
+void RenderManager::drawTileTransform(Sprite* sprite, int const& index, Transform t) {
+    const TileIMGZ* tile = sprite ? sprite->getTile(index) : nullptr;
+    if (!tile) {
+        logError(811, "WARNING: frame_id out of bounds in DrawFrame");
+        return;
+    }
+    // Odd (mirrored) codes turn like the even code below them.
+    if (tile->rotation >= 0 && tile->rotation < 8) t.rotZ += ROT_TO_ANGLE[tile->rotation];
+    t.applyRotation = true;
+    t.applyTranslation = true;
+    drawImageTransform(sprite->getImage(), t, tile->quad);
+}
+
+void RenderManager::drawTile(Sprite* sprite, int const& tile, float const& x, float const& y,
+                             _TPoint<float> const& pivot) {
+    drawTileTransform(sprite, tile, withSwitches(placed(x, y, pivot), false, true, false, true));
+}
+
+void RenderManager::drawTile(Sprite* sprite, int const& tile, _TPoint<float> const& p,
+                             _TPoint<float> const& pivot) {
+    drawTile(sprite, tile, p.x, p.y, pivot);
+}
+
+void RenderManager::drawTilePivotIMGZ(Sprite* sprite, int const& tile, float const& x, float const& y) {
+    drawTile(sprite, tile, x, y, sprite ? sprite->getPivot(tile) : _TPoint<float>(0, 0));
+}
+
+void RenderManager::drawTileScaled(Sprite* sprite, int const& tile, _TPoint<float> const& p,
+                                   _TPoint<float> const& scale) {
+    Transform t = placed(p.x, p.y, sprite ? sprite->getPivot(tile) : _TPoint<float>(0, 0));
+    t.scaleX = scale.x;
+    t.scaleY = scale.y;
+    drawTileTransform(sprite, tile, withSwitches(t, true, true, false, true));
+}
+
+void RenderManager::drawAnimTransform(Sprite* sprite, int const& anim, int const& frame, Transform t) {
+    const AnimIMGZ* a = sprite ? sprite->getAnim(anim) : nullptr;
+    if (!a) {
+        logError(782, "WARNING: animIndex out of bounds in drawAnimFrame");
+        return;
+    }
+    if (frame < 0 || frame >= a->frameCount) {
+        logError(790, "WARNING: animFrame out of bounds in drawAnimFrame");
+        return;
+    }
+    const FrameIMGZ& f = a->frames[frame];
+    for (int part = a->partCount - 1; part >= 0; --part) {
+        Transform placedPart = t;
+        placedPart.pivotX = static_cast<float>(-f.offsetX[part]);
+        placedPart.pivotY = static_cast<float>(-f.offsetY[part]);
+        placedPart.applyPivot = true;
+        drawTileTransform(sprite, f.tileIndex[part], placedPart);
+    }
+}
+
+void RenderManager::drawAnim(Sprite* sprite, int const& anim, int const& frame, _TPoint<float> const& p,
+                             _TPoint<float> const& pivot) {
+    drawAnim(sprite, anim, frame, p.x, p.y, pivot);
+}
+
+void RenderManager::drawAnim(Sprite* sprite, int const& anim, int const& frame, float const& x, float const& y,
+                             _TPoint<float> const& pivot) {
+    drawAnimTransform(sprite, anim, frame, withSwitches(placed(x, y, pivot), false, true, false, true));
+}
+
+void RenderManager::drawAnimRotated(Sprite* sprite, int const& anim, int const& frame, float const& x,
+                                    float const& y, float const& angle, _TPoint<float> const& pivot) {
+    drawAnimTransform(sprite, anim, frame, withSwitches(placed(x, y, pivot, angle), false, true, true, true));
+}
+
+void RenderManager::drawAnimRotated(Sprite* sprite, int const& anim, int const& frame, _TPoint<float> const& p,
+                                    float const& angle, _TPoint<float> const& pivot) {
+    drawAnimRotated(sprite, anim, frame, p.x, p.y, angle, pivot);
+}
+
+// Text.
+
+void RenderManager::drawText(Font* font, std::string text, float x, float y, unsigned int const& align) {
+    drawTextTransform(font, std::move(text), withSwitches(placed(x, y), false, false, false, true), align);
+}
+
+void RenderManager::drawText(Font* font, std::string text, _TPoint<float> const& p, unsigned int const& align) {
+    drawText(font, std::move(text), p.x, p.y, align);
+}
+
+void RenderManager::drawText(std::string text, float x, float y, unsigned int const& align) {
+    if (mCurrentState->font) drawText(mCurrentState->font, std::move(text), x, y, align);
+}
+
+void RenderManager::drawTextScaled(Font* font, std::string text, float x, float y, float scale,
+                                   unsigned int const& align) {
+    Transform t = placed(x, y);
+    t.scaleX = t.scaleY = scale;
+    drawTextTransform(font, std::move(text), withSwitches(t, true, false, false, true), align);
+}
+
+void RenderManager::drawTextScaled(Font* font, std::string text, _TPoint<float> p, float scale,
+                                   unsigned int const& align) {
+    drawTextScaled(font, std::move(text), p.x, p.y, scale, align);
+}
+
+void RenderManager::drawTextTransform(Font* font, std::string text, Transform t, unsigned int const& align) {
+    if (!font || font->mGlyphs.empty()) return;
+    const float lineHeight = static_cast<float>(font->mLineHeight);
+    const auto newlines = std::count(text.begin(), text.end(), '\n');
+    const float raise = getAlignOffset(_TPoint<float>(0, lineHeight * static_cast<float>(newlines)), align).y;
+    const bool flat = !t.applyScale && !t.applyRotation;
+    glPushMatrix();
+    if (flat) enableTriangleStack();
+    float y = std::trunc(t.posY - raise);
+    // Each line keeps its newline, which is drawn and measured as a glyph.
+    for (size_t start = 0; start < text.size();) {
+        const size_t newline = text.find('\n', start);
+        const size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        const std::string line = text.substr(start, end - start);
+        const _TPoint<float> pivot =
+            getAlignOffset(_TPoint<float>(static_cast<float>(font->getStringWidth(line)), lineHeight), align);
+        Transform lineTransform = t;
+        lineTransform.posY = y;
+        lineTransform.pivotX = pivot.x;
+        lineTransform.pivotY = pivot.y;
+        lineTransform.applyTranslation = true;
+        lineTransform.applyPivot = true;
+        drawTextTransformEX(font, line, lineTransform);
+        y += lineHeight;
+        start = end;
+    }
+    if (flat) {
+        pushState();
+        enableColorMultiply();
+        if (const Image* image = font->getImage()) glBindTexture(GL_TEXTURE_2D, image->getTextureID());
+        popState();
+        disableTriangleStack();
+    }
+    glPopMatrix();
+}
+
+void RenderManager::drawTextTransformEX(Font* font, std::string line, Transform t) {
+    if (!font) return;
+    glPushMatrix();
+    if (t.applyTranslation) glTranslatef(std::trunc(t.posX), std::trunc(t.posY), 0);
+    if (t.applyRotation) {
+        glRotatef(t.rotZ, 0, 0, 1);
+        glRotatef(t.rotY, 0, 1, 0);
+        glRotatef(t.rotX, 1, 0, 0);
+    }
+    if (t.applyScale) glScalef(t.scaleX, t.scaleY, 0);
+    if (t.applyPivot) glTranslatef(-std::trunc(t.pivotX), -std::trunc(t.pivotY), 0);
+    pushState();
+    if (font->mColor.argb != 0xFFFFFFFFu || mCurrentState->color.argb != 0xFFFFFFFFu) {
+        enableColorMultiply();
+        multiplyColor(font->mColor);
+    }
+    float pen = 0;
+    for (char c : line) {
+        Quad const* glyph = font->getGlyph(c);
+        if (!glyph) continue;
+        drawImageTransform(font->getImage(), withSwitches(placed(pen, 0), false, false, false, true), *glyph);
+        pen += glyph->mVertices[1].x + static_cast<float>(font->mSpacing);
+    }
+    glPopMatrix();
+    popState();
+}
 
 }  // namespace Framework

@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "Framework/Point3D.h"
+#include "Framework/Quad.h"
 #include "Framework/Render_Manager/RenderState.h"
+#include "Framework/Transform.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Utils.h"
 
 namespace Framework {
 
 class Font;
+class Image;
+class Sprite;
+class SpriteFL;
+struct FrameFL;
 
 // The 2D renderer in the logical 480 x 320 space, with its stack of render states; also the manager
 // of the graphic resource types "FONT", "IMAGE", "SPRITE" and "SPRITEFL".
@@ -24,6 +30,8 @@ public:
     static RenderManager* getInstance();
     ~RenderManager() override = default;
     Resource* createResource(char const* type) override;
+    // FL sprites store the key "SPRITE" too: a request for an IMGZ sprite never finds one.
+    Resource* findResource(char const* type, char const* name) const override;
 
     // Clears the whole screen to opaque black.
     void clearScreen();
@@ -81,6 +89,80 @@ public:
     void enableTriangleStack();
     void disableTriangleStack();
     void drawTriangleStack();
+
+    // Images. The pivot is the point of the quad that lands on the position and that it turns about;
+    // the image path reads the scale, rotZ, and the position when applyTranslation is set, and adds the
+    // state's translation. An image that failed to load is logged and not drawn.
+    void drawImageTransform(Image* image, Transform const& t, Quad const& q);
+    void drawImageTransform(Image* image, Transform const& t);
+    void drawImage(Image* image, float const& x, float const& y, Quad const& q, _TPoint<float> const& pivot);
+    void drawImage(Image* image, _TPoint<float> const& p, Quad const& q, _TPoint<float> const& pivot);
+    void drawImage(Image* image, float const& x, float const& y, _TPoint<float> const& pivot);
+    void drawImage(Image* image, _TPoint<float> const& p, _TPoint<float> const& pivot);
+    void drawImageRotated(Image* image, _TPoint<float> const& p, float const& angle, _TPoint<float> const& pivot);
+    void drawImageRotated(Image* image, float const& x, float const& y, float const& angle,
+                          _TPoint<float> const& pivot);
+    // A quad exactly where it stands: no translation, clip, blending or colour.
+    void drawBackground(Image* image, Quad const& q);
+
+    // FL tiles: the tile's anchor is the origin; it is scaled, moved by the pivot, turned and moved
+    // to the position, whatever the switches say. An index outside the tiles is logged, not drawn.
+    void drawTileTransformEX(SpriteFL* sprite, int const& tile, Transform t);
+    // The same, moved by the state's translation.
+    void drawTileTransform(SpriteFL* sprite, int const& tile, Transform t);
+    void drawTile(SpriteFL* sprite, int const& tile, float const& x, float const& y, _TPoint<float> const& pivot);
+    void drawTile(SpriteFL* sprite, int const& tile, _TPoint<float> const& p, _TPoint<float> const& pivot);
+    void drawTilePivot(SpriteFL* sprite, int const& tile, float const& x, float const& y);
+    void drawTileScaled(SpriteFL* sprite, int const& tile, _TPoint<float> const& p, _TPoint<float> const& scale);
+
+    // FL animations at a time in seconds: a point p of the animation lands on
+    // position + R(pivot + S p). Always drawn with colour multiply on, tinted by the state's colour
+    // when the caller had it on; the time of a looped animation wraps, a finished one holds its end.
+    void drawAnimTransform(SpriteFL* sprite, int const& anim, float const& time, Transform const& t);
+    // The same without the state's translation and colour handling.
+    void drawAnimTransformEX(SpriteFL* sprite, int const& anim, float const& time, Transform const& t);
+    // One keyframe, its colour multiplied into the state's.
+    void drawFrame(SpriteFL* sprite, FrameFL const* frame, float const& time);
+    void drawAnim(SpriteFL* sprite, int const& anim, float const& time, _TPoint<float> const& p,
+                  _TPoint<float> const& pivot);
+    void drawAnim(SpriteFL* sprite, int const& anim, float const& time, float const& x, float const& y,
+                  _TPoint<float> const& pivot);
+    void drawAnimRotated(SpriteFL* sprite, int const& anim, float const& time, float const& x, float const& y,
+                         float const& angle, _TPoint<float> const& pivot);
+    void drawAnimRotated(SpriteFL* sprite, int const& anim, float const& time, _TPoint<float> const& p,
+                         float const& angle, _TPoint<float> const& pivot);
+
+    // IMGZ sprites, through the image path; a tile turns by its orientation code.
+    void drawImage(Sprite* sprite, float const& x, float const& y, _TPoint<float> const& pivot);
+    void drawImage(Sprite* sprite, _TPoint<float> const& p, _TPoint<float> const& pivot);
+    void drawTileTransform(Sprite* sprite, int const& tile, Transform t);
+    void drawTile(Sprite* sprite, int const& tile, float const& x, float const& y, _TPoint<float> const& pivot);
+    void drawTile(Sprite* sprite, int const& tile, _TPoint<float> const& p, _TPoint<float> const& pivot);
+    // With the tile's own pivot.
+    void drawTilePivotIMGZ(Sprite* sprite, int const& tile, float const& x, float const& y);
+    void drawTileScaled(Sprite* sprite, int const& tile, _TPoint<float> const& p, _TPoint<float> const& scale);
+    // Each part at its own offset; the pivot has no effect.
+    void drawAnimTransform(Sprite* sprite, int const& anim, int const& frame, Transform t);
+    void drawAnim(Sprite* sprite, int const& anim, int const& frame, _TPoint<float> const& p,
+                  _TPoint<float> const& pivot);
+    void drawAnim(Sprite* sprite, int const& anim, int const& frame, float const& x, float const& y,
+                  _TPoint<float> const& pivot);
+    void drawAnimRotated(Sprite* sprite, int const& anim, int const& frame, float const& x, float const& y,
+                         float const& angle, _TPoint<float> const& pivot);
+    void drawAnimRotated(Sprite* sprite, int const& anim, int const& frame, _TPoint<float> const& p,
+                         float const& angle, _TPoint<float> const& pivot);
+
+    // Text: a newline starts a new line; each line is placed by the alignment flags on its own, and
+    // the block is raised by the flags for its height. A font without glyphs draws nothing.
+    void drawText(Font* font, std::string text, float x, float y, unsigned int const& align);
+    void drawText(Font* font, std::string text, _TPoint<float> const& p, unsigned int const& align);
+    // With the state's font; nothing while it has none.
+    void drawText(std::string text, float x, float y, unsigned int const& align);
+    void drawTextScaled(Font* font, std::string text, float x, float y, float scale, unsigned int const& align);
+    void drawTextScaled(Font* font, std::string text, _TPoint<float> p, float scale, unsigned int const& align);
+    void drawTextTransform(Font* font, std::string text, Transform t, unsigned int const& align);
+    // One line, unaligned; every character, a newline included, is drawn as its glyph.
+    void drawTextTransformEX(Font* font, std::string line, Transform t);
 
 private:
     RenderManager();

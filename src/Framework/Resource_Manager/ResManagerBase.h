@@ -20,7 +20,8 @@ public:
     bool isValidResourceType(char const* type) const;
     // Drops the key; a manager left without keys is unregistered.
     void removeResourceType(char const* type);
-    Resource* findResource(char const* type, char const* name) const;
+    // The first resource of that stored key and name.
+    virtual Resource* findResource(char const* type, char const* name) const;
     // By id alone; the type is not compared.
     Resource* findResource(char const* type, int id) const;
     // Creates, names and keeps a resource; stores it, or null, through result.
