@@ -78,6 +78,13 @@ TEST_F(Tours, ConstantsOfEachTour) {
 }
 
 TEST_F(Tours, SwitchReplacesTheTourAndRefillsOnlyTheShopAndCountries) {
+    // No banner to read again (an earlier test in the process may have loaded one), so a switch
+    // prints only its own line.
+    struct NoBanner {
+        SpriteFL* const saved = SPRITE_ACHIEVE;
+        NoBanner() { SPRITE_ACHIEVE = nullptr; }
+        ~NoBanner() { SPRITE_ACHIEVE = saved; }
+    } noBanner;
     TourData* world = GetTour();
     EXPECT_EQ(GetTour(), world);
     world->createGameAwards();

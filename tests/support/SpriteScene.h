@@ -1,0 +1,69 @@
+#pragma once
+
+// A GL test of drawn sprites: a run folder, a GL context with the renderer ready on it, and FL
+// sprites cut from a colour atlas, loaded under names of the running test's own (the registry keeps
+// images by name, and a texture does not outlive its context).
+//
+// The atlas is 64 x 64 with four opaque 16 x 16 cells along its top: red, green, blue, white (the
+// rest clear); tile i of ATLAS_TILES is cell i, anchored at its top-left corner.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AssetFiles.h"
+#include "Captured.h"
+#include "GlContext.h"
+#include "Renderer.h"
+#include "RunFolder.h"
+#include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/Render_Manager/SpriteFL.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
+
+const Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255},
+    BLACK{0, 0, 0, 255};
+
+enum AtlasTile { TILE_RED = 0, TILE_GREEN = 1, TILE_BLUE = 2, TILE_WHITE = 3 };
+
+inline uint32_t atlasTexel(int x, int y) {
+    static const uint32_t cells[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+    return y < 16 ? cells[x / 16] : 0u;
+}
+
+inline std::vector<TtrTile> atlasTiles() { return {{0, 0, 16, 16}, {16, 0, 16, 16}, {32, 0, 16, 16}, {48, 0, 16, 16}}; }
+
+// A keyframe showing file content `content` (tile n + 1, -(animation + 1), 0 nothing) at a position.
+inline TtrKey keyAt(int frame, int content, int x = 0, int y = 0) {
+    TtrKey k;
+    k.frame = frame;
+    k.content = content;
+    k.x = x;
+    k.y = y;
+    return k;
+}
+
+class SpriteScene : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.ok()); }
+
+    // Writes the file with the atlas as its picture and loads it as a new FL sprite.
+    Framework::SpriteFL* loadSprite(const TtrFile& file) {
+        const std::string name = std::string("Scene/") +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 std::to_string(mSprites++);
+        EXPECT_TRUE(writeAsset(name + ".ttr", file.text()));
+        EXPECT_TRUE(writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel}));
+        Framework::SpriteFL* sprite = nullptr;
+        printedBy([&] {
+            sprite = static_cast<Framework::SpriteFL*>(
+                Framework::ResourceManager::getInstance()->getResource("SPRITEFL", name));
+        });
+        return sprite;
+    }
+
+    RunFolder folder;
+    GlContext gl;
+    Framework::RenderManager& renderer = readyRenderer();
+    int mSprites = 0;
+};
