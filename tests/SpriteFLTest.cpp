@@ -378,6 +378,18 @@ TEST_F(SpriteFLTest, BadFilesStopAtTheFirstImpossibleValueWithOneLogLine) {
     }
 }
 
+TEST_F(SpriteFLTest, CountsOfZeroOrLessReadNothing) {
+    SpriteFL* sprite = loadFile(own("Negative"), "1\n-3\n60\n2\n0\n1\nL\n-2\n1\n-5\n");
+    EXPECT_TRUE(sprite->mTiles.empty());
+    ASSERT_EQ(sprite->mAnims.size(), 2u);
+    ASSERT_EQ(sprite->mAnims[0].layers.size(), 1u);
+    EXPECT_TRUE(sprite->mAnims[0].layers[0].frames.empty());
+    EXPECT_FALSE(sprite->mAnims[0].layers[0].visible);
+    EXPECT_TRUE(sprite->mAnims[1].looped);
+    EXPECT_TRUE(sprite->mAnims[1].layers.empty());
+    EXPECT_EQ(mLog.find("FL sprite file"), std::string::npos) << mLog;
+}
+
 TEST_F(SpriteFLTest, KeyframesOfTilesThatDoNotExistBecomeEmpty) {
     TtrFile file;
     file.tiles = {{0, 0, 8, 8}, {8, 0, 8, 8}};
@@ -437,4 +449,34 @@ TEST_F(SpriteFLTest, NestingLoopsAndTooDeepChainsAreCutAtLoad) {
         EXPECT_EQ(nested(anim).kind, anim == 28 || anim == 12 ? FrameFL::KIND_EMPTY : FrameFL::KIND_ANIM) << anim;
     EXPECT_EQ(linesWith(mLog, "which holds it; that keyframe is drawn empty"), 2) << mLog;
     EXPECT_EQ(linesWith(mLog, "more than 16 levels deep; that keyframe is drawn empty"), 2) << mLog;
+}
+
+TEST_F(SpriteFLTest, SharedNestingIsCutToABoundedDraw) {
+    // Animation i nests i + 1 on each of three layers, 14 levels down to a tile: drawn in full, the
+    // first would draw millions of keyframes.
+    TtrFile file;
+    file.tiles = {{0, 0, 8, 8}};
+    for (int i = 0; i < 13; ++i) {
+        const TtrLayer layer{"L", {key(0, -(i + 2))}};
+        file.anims.push_back(TtrAnim{false, {layer, layer, layer}});
+    }
+    file.anims.push_back(TtrAnim{false, {{"Tile", {key(0, 1)}}}});
+    SpriteFL* sprite = loadFile(own("Wide"), file.text());
+    ASSERT_EQ(sprite->mAnims.size(), 14u);
+    // What one draw of an animation makes at most: itself, and the dearest keyframe of each layer.
+    std::function<long long(int)> pieces = [&](int anim) {
+        long long total = 1;
+        for (const LayerFL& layer : sprite->mAnims[anim].layers) {
+            long long dearest = 0;
+            for (const FrameFL& f : layer.frames)
+                dearest = std::max(dearest, 1 + (f.kind == FrameFL::KIND_ANIM ? pieces(f.index) : 0));
+            total += dearest;
+        }
+        return total;
+    };
+    for (int anim = 0; anim < 14; ++anim) EXPECT_LE(pieces(anim), SpriteFL::MAX_PIECES) << anim;
+    EXPECT_GT(pieces(0), SpriteFL::MAX_PIECES / 3);  // only what had to go
+    EXPECT_EQ(sprite->mAnims[7].layers[2].frames[0].kind, FrameFL::KIND_ANIM);  // 7 draws 2914 in full
+    EXPECT_GE(linesWith(mLog, "which would draw more than 4096 pieces at once; that keyframe is drawn empty"), 2)
+        << mLog;
 }

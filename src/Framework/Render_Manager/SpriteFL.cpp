@@ -221,7 +221,7 @@ void SpriteFL::read(std::ifstream& file, std::string const& path) {
             int frameCount = 0;
             if (!in.text(layer.name) || !in.count(frameCount, KEYFRAME_LINES, "keyframes")) return;
             layer.visible = frameCount > 0;
-            layer.frames.reserve(frameCount);
+            if (frameCount > 0) layer.frames.reserve(frameCount);
             for (int k = 0; k < frameCount; ++k) {
                 int v[KEYFRAME_LINES];
                 for (int& value : v)
@@ -248,18 +248,51 @@ void SpriteFL::limitNesting(std::string const& path) {
                 if (f.kind == FrameFL::KIND_ANIM) nested[a].push_back(&f);
     // What a nested keyframe draws: an index out of range is drawn as animation 0 (getAnim).
     auto inner = [count](FrameFL const* f) { return f->index < count ? f->index : 0; };
-    auto cut = [&path](FrameFL* f, int outer, char const* why) {
+    auto cut = [&path](FrameFL* f, int outer, std::string const& why) {
         logFile(path, strFormat("animation %d nests animation %d, %s; that keyframe is drawn empty", outer,
-                                f->index, why));
+                                f->index, why.c_str()));
         f->kind = FrameFL::KIND_EMPTY;
         f->index = -1;
     };
 
     // Depth-first over the nesting, without recursion: a keyframe that leads back to an animation
     // still open closes a loop; one whose animation is already MAX_NESTING levels high goes too deep.
+    // Once an animation is done, so are all it nests, and what one draw of it costs is known.
     enum Mark { NEW, OPEN, DONE };
     std::vector<Mark> mark(count, NEW);
     std::vector<int> height(count, 1);  // levels of the animation and what it nests
+    std::vector<long long> pieces(count, 1);
+    // A layer draws one keyframe at a time: the dearest one counts.
+    auto layerPieces = [&](LayerFL const& layer) {
+        long long dearest = layer.frames.empty() ? 0 : 1;
+        for (const FrameFL& f : layer.frames)
+            if (f.kind == FrameFL::KIND_ANIM) dearest = std::max(dearest, 1 + pieces[inner(&f)]);
+        return dearest;
+    };
+    auto finish = [&](int anim) {
+        long long total = 1;
+        for (const LayerFL& layer : mAnims[anim].layers) total += layerPieces(layer);
+        // Shared nesting can multiply the pieces of a draw beyond any frame: the dearest layers give
+        // up their dearest nested keyframes until one draw stays within MAX_PIECES.
+        while (total > MAX_PIECES) {
+            LayerFL* dearest = nullptr;
+            long long most = 1;  // a layer costing more than one piece nests something
+            for (LayerFL& layer : mAnims[anim].layers) {
+                const long long p = layerPieces(layer);
+                if (p > most) {
+                    most = p;
+                    dearest = &layer;
+                }
+            }
+            if (!dearest) break;
+            for (FrameFL& f : dearest->frames)
+                if (f.kind == FrameFL::KIND_ANIM && 1 + pieces[inner(&f)] == most)
+                    cut(&f, anim, strFormat("which would draw more than %d pieces at once", MAX_PIECES));
+            total += layerPieces(*dearest) - most;
+        }
+        pieces[anim] = total;
+        mark[anim] = DONE;
+    };
     struct Step {
         int anim;
         size_t next;
@@ -272,7 +305,7 @@ void SpriteFL::limitNesting(std::string const& path) {
         while (!stack.empty()) {
             Step& top = stack.back();
             if (top.next == nested[top.anim].size()) {
-                mark[top.anim] = DONE;
+                finish(top.anim);
                 stack.pop_back();
                 continue;
             }
@@ -287,7 +320,7 @@ void SpriteFL::limitNesting(std::string const& path) {
             if (mark[target] == OPEN)
                 cut(f, top.anim, "which holds it");
             else if (height[target] >= MAX_NESTING)
-                cut(f, top.anim, strFormat("more than %d levels deep", MAX_NESTING).c_str());
+                cut(f, top.anim, strFormat("more than %d levels deep", MAX_NESTING));
             else
                 height[top.anim] = std::max(height[top.anim], height[target] + 1);
         }

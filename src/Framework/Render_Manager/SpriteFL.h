@@ -62,6 +62,9 @@ public:
     // Nested animations deeper than this are cut at load: each level takes one entry of the GL
     // matrix stack, which is only 32 deep.
     static constexpr int MAX_NESTING = 16;
+    // Nested keyframes that would make one draw of an animation draw more keyframes and animations
+    // than this are cut at load too: shared nesting multiplies them.
+    static constexpr int MAX_PIECES = 4096;
 
     SpriteFL();
     ~SpriteFL() override;
@@ -84,7 +87,7 @@ public:
 
 private:
     void read(std::ifstream& file, std::string const& path);
-    // Empties the nested keyframes that close a loop of animations or nest too deep.
+    // Empties the nested keyframes that close a loop of animations, nest too deep or too much.
     void limitNesting(std::string const& path);
 };
 
