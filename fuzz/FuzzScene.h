@@ -9,6 +9,7 @@
 
 #include <GLES/gl.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,14 +44,25 @@ private:
     std::filesystem::path mPrevious;
 };
 
-inline Framework::RenderManager& startFuzzScene() {
-    fuzzRunFolder();
+// Makes the scene, with the picture that the resources read from the inputs cut theirs from.
+inline Framework::RenderManager& startFuzzScene(const std::string& pictureName, const PngPicture& picture) {
     static GlContext* gl = new GlContext();
     if (!gl->ok()) std::abort();
     Framework::RenderManager& renderer = *Framework::RenderManager::getInstance();
     renderer.pushState();
     renderer.popState();
+    InRunFolder inside;
+    writePicture(pictureName, picture);
     return renderer;
+}
+
+// Writes the input as the asset file and loads the resource of that name from it.
+template <typename Asset>
+void loadInput(Asset& asset, const std::string& name, const std::string& file, const uint8_t* data, size_t size) {
+    InRunFolder inside;
+    writeAsset(file, std::string(reinterpret_cast<const char*>(data), size));
+    asset.mName = name;
+    asset.load();
 }
 
 // Seeds for the working corpus, when scripts/fuzz names its folder.

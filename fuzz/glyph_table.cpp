@@ -17,11 +17,7 @@ std::string sEveryByte;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sRenderer = &startFuzzScene();
-    {
-        InRunFolder inside;
-        writePicture("Fonts/F", PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA});
-    }
+    sRenderer = &startFuzzScene("Fonts/F", PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA});
     for (int c = 0; c < 256; ++c) sEveryByte += static_cast<char>(c);
     writeSeed("font.fnt", glyphTable({{'A', 0, 0, 20, 24}, {'*', 20, 0, 6, 22}, {'<', 26, 0, 8, 14},
                                       {'\n', 0, 0, 0, 22}, {255, 0, 0, 1, 1}, {' ', 40, 0, 7, 7}}));
@@ -29,11 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    InRunFolder inside;
-    writeAsset("Fonts/F.fnt", std::string(reinterpret_cast<const char*>(data), size));
     Font font;
-    font.mName = "Fonts/F";
-    font.load();
+    loadInput(font, "Fonts/F", "Fonts/F.fnt", data, size);
     if (!font.mGlyphs.empty() && font.mGlyphs.size() != static_cast<size_t>(Font::GLYPH_CODES)) __builtin_trap();
     if (font.mLineHeight < 0 || font.mLineHeight > 127 || font.getStringWidth(sEveryByte) < 0) __builtin_trap();
 

@@ -24,21 +24,14 @@ void writeSeeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sRenderer = &startFuzzScene();
-    {
-        InRunFolder inside;
-        writePicture("BTN", PngPicture{16, 8, PNG_COLOR_TYPE_RGB_ALPHA});
-    }
+    sRenderer = &startFuzzScene("BTN", PngPicture{16, 8, PNG_COLOR_TYPE_RGB_ALPHA});
     writeSeeds();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    InRunFolder inside;
-    writeAsset("IMGZ.bin", std::string(reinterpret_cast<const char*>(data), size));
     Sprite sprite;
-    sprite.mName = "BTN";
-    sprite.load();
+    loadInput(sprite, "BTN", "IMGZ.bin", data, size);
 
     if (sprite.mTileCount != static_cast<int>(sprite.mTiles.size()) ||
         sprite.mAnimCount != static_cast<int>(sprite.mAnims.size()))

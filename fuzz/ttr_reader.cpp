@@ -38,21 +38,14 @@ void writeSeeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    sRenderer = &startFuzzScene();
-    {
-        InRunFolder inside;
-        writePicture("F", PngPicture{16, 8, PNG_COLOR_TYPE_RGB_ALPHA});
-    }
+    sRenderer = &startFuzzScene("F", PngPicture{16, 8, PNG_COLOR_TYPE_RGB_ALPHA});
     writeSeeds();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    InRunFolder inside;
-    writeAsset("F.ttr", std::string(reinterpret_cast<const char*>(data), size));
     SpriteFL sprite;
-    sprite.mName = "F";
-    sprite.load();
+    loadInput(sprite, "F", "F.ttr", data, size);
 
     const int tiles = static_cast<int>(sprite.mTiles.size()), anims = static_cast<int>(sprite.mAnims.size());
     for (const AnimFL& anim : sprite.mAnims) {

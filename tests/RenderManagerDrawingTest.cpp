@@ -58,15 +58,11 @@ TEST_F(Drawing, ImagesLandTheirPivotOnThePosition) {
     doubled.posY = 200;  // not read without applyTranslation
     renderer.drawImageTransform(image, doubled);  // (10, 20) to (74, 84)
     renderer.popState();
-    const struct {
-        float x, y;
-        Pixel expected;
-    } probes[] = {
+    expectPixels({
         {102, 62, RED},   {118, 62, GREEN}, {102, 78, BLUE},  {118, 78, WHITE}, {88, 70, BLACK},  {132, 70, BLACK},
         {318, 212, RED},  {318, 228, GREEN}, {302, 212, BLUE}, {302, 228, WHITE},  // turned clockwise
         {40, 50, RED},    {70, 80, WHITE},  {78, 50, BLACK},
-    };
-    for (const auto& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+    });
 
     // The clip limits the image path; drawBackground ignores translation and clip.
     renderer.clearScreen();
@@ -103,28 +99,25 @@ TEST_F(Drawing, TilesAddThePivotAfterScaling) {
     renderer.translate(0, 150, 0);
     renderer.drawTilePivot(sprite, TILE_BLUE, 20, 20);  // (20, 170) to (36, 186)
     renderer.popState();
-    const struct {
-        float x, y;
-        Pixel expected;
-    } probes[] = {
+    expectPixels({
         {116, 66, RED},  {109, 59, RED}, {106, 66, BLACK}, {126, 66, BLACK}, {116, 76, BLACK},
         {286, 86, RED},  {314, 114, RED}, {282, 100, BLACK}, {318, 100, BLACK},
         {28, 178, BLUE}, {28, 165, BLACK},
-    };
-    for (const auto& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+    });
 
     const std::string log = stdoutOf([&] { renderer.drawTile(sprite, 4, 0, 0, _TPoint<float>(0, 0)); });
     EXPECT_EQ(log, "WARNING: tile 4 out of bounds in drawTileTransformEX (SPRITEFL)\n");
 }
 
 TEST_F(Drawing, AnimationTimeWrapsWhenLoopedAndHoldsItsEndOtherwise) {
-    // A blue tile moving from x 0 to x 200 in 2 s, once and looped.
+    // A blue tile moving from x 0 to x 200 in 2 s, once and looped; and a looped animation without
+    // length that nests the first: its time always wraps to 0.
     const TtrLayer mover{"Mover", {keyAt(0, TILE_BLUE + 1), keyAt(120, TILE_BLUE + 1, 200, 0)}};
-    SpriteFL* sprite = spriteWith({{false, {mover}}, {true, {mover}}});
+    SpriteFL* sprite = spriteWith({{false, {mover}}, {true, {mover}}, {true, {{"Nest", {keyAt(0, -1)}}}}});
     const struct {
         int anim;
         float time, x;
-    } cases[] = {{0, 3, 200}, {1, 3, 100}, {0, 0.5f, 50}, {1, 2, 200}, {1, 4.5f, 50}};
+    } cases[] = {{0, 3, 200}, {1, 3, 100}, {0, 0.5f, 50}, {1, 2, 200}, {1, 4.5f, 50}, {2, 3, 0}};
     for (const auto& c : cases) {
         renderer.clearScreen();
         renderer.drawAnim(sprite, c.anim, c.time, 100, 100, _TPoint<float>(0, 0));
@@ -186,14 +179,10 @@ TEST_F(Drawing, NestedAnimationsTakeTheKeyframesPlaceScaleAndColour) {
     renderer.clearScreen();
     renderer.drawAnim(sprite, 0, 0, 100, 100, _TPoint<float>(0, 0));
     // The white tile spans (100 + 50 + 20, 100 + 20 + 20) to 32 further.
-    const struct {
-        float x, y;
-        Pixel expected;
-    } probes[] = {
+    expectPixels({
         {108, 108, GREEN}, {172, 142, Pixel{255, 0, 255, 255}}, {200, 170, Pixel{255, 0, 255, 255}},
         {206, 150, BLACK}, {100 + 50 - 60 + 16, 120 + 16, RED},
-    };
-    for (const auto& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+    });
 }
 
 TEST_F(Drawing, NestingLoopsAndDeepChainsStayWithinTheMatrixStack) {
@@ -251,15 +240,11 @@ TEST_F(ImgzDrawing, TilesTurnByTheirCodeAndFramesPlaceTheirParts) {
     renderer.drawTile(sprite, 0, 100, 100, _TPoint<float>(0, 0));
     renderer.drawTilePivotIMGZ(sprite, 0, 300, 100);  // the anchor (4, 4) on the position
     renderer.drawAnim(sprite, 0, 0, 100, 250, _TPoint<float>(50, 50));  // parts at their offsets
-    const struct {
-        float x, y;
-        Pixel expected;
-    } probes[] = {
+    expectPixels({
         {92, 108, RED},   {92, 124, GREEN},  {108, 108, BLACK},
         {296, 104, RED},  {296, 120, GREEN}, {300, 92, BLACK},
         {148, 258, BLUE}, {92, 258, RED},    {92, 274, GREEN},
-    };
-    for (const auto& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+    });
 
     renderer.clearScreen();
     std::string log = stdoutOf([&] {

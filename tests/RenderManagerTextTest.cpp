@@ -35,15 +35,6 @@ protected:
         return loaded;
     }
 
-    struct Probe {
-        float x, y;
-        Pixel expected;
-    };
-
-    void expectPixels(const std::vector<Probe>& probes, const std::string& what) {
-        for (const Probe& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << what << " at " << p.x << ", " << p.y;
-    }
-
     Font* font = nullptr;
     int mFonts = 0;
 };

@@ -22,13 +22,6 @@ using namespace Framework;
 
 namespace {
 
-// How many lines of the log contain the text.
-int linesWith(const std::string& log, const std::string& text) {
-    int count = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
-    return count;
-}
-
 // A run folder, a GL context for the images the sprites request, and the renderer serving them.
 class SpriteFLTest : public testing::Test {
 protected:
@@ -82,6 +75,7 @@ TEST_F(SpriteFLTest, ReadsTilesAnimationsLayersAndKeyframes) {
     styled.scaleY = 2000;
     styled.rotation = 90000;
     styled.pivotX = 10;
+    styled.pivotY = 6;
     styled.r = 50;
     styled.g = 0;
     styled.b = 100;
@@ -136,7 +130,7 @@ TEST_F(SpriteFLTest, ReadsTilesAnimationsLayersAndKeyframes) {
     EXPECT_FLOAT_EQ(f.transform.scaleX, 0.5f);
     EXPECT_FLOAT_EQ(f.transform.scaleY, 2);
     EXPECT_FLOAT_EQ(f.transform.rotZ, 90);
-    EXPECT_NEAR(f.transform.pivotX, 0, 1e-5);  // (10, 0) turned by 90 degrees
+    EXPECT_NEAR(f.transform.pivotX, 6, 1e-5);  // (10, 6) turned by 90 degrees
     EXPECT_NEAR(f.transform.pivotY, -10, 1e-5);
     EXPECT_FLOAT_EQ(f.color.r, 0.5f);
     EXPECT_FLOAT_EQ(f.color.g, 0);
@@ -365,7 +359,7 @@ TEST_F(SpriteFLTest, BadFilesStopAtTheFirstImpossibleValueWithOneLogLine) {
         SpriteFL* sprite = load(name);
         ASSERT_NE(sprite, nullptr);
         EXPECT_TRUE(sprite->mLoaded);
-        EXPECT_EQ(linesWith(mLog, "FL sprite file ./app/native/assets/" + name + ".ttr: "), 1) << mLog;
+        EXPECT_EQ(countOf(mLog, "FL sprite file ./app/native/assets/" + name + ".ttr: "), 1) << mLog;
         EXPECT_NE(mLog.find(c.logged), std::string::npos) << mLog;
         EXPECT_EQ(sprite->mTiles.size(), c.tiles);
         ASSERT_EQ(sprite->mAnims.size(), c.anims);
@@ -404,7 +398,7 @@ TEST_F(SpriteFLTest, KeyframesOfTilesThatDoNotExistBecomeEmpty) {
         EXPECT_EQ(frames[i].index, -1);
     }
     EXPECT_FLOAT_EQ(sprite->mAnims[0].duration, 20 / 60.0f);
-    EXPECT_EQ(linesWith(mLog, "keyframe shows tile"), 2) << mLog;
+    EXPECT_EQ(countOf(mLog, "keyframe shows tile"), 2) << mLog;
     EXPECT_NE(mLog.find("keyframe shows tile 1000 of 2; drawn empty"), std::string::npos) << mLog;
 }
 
@@ -447,8 +441,8 @@ TEST_F(SpriteFLTest, NestingLoopsAndTooDeepChainsAreCutAtLoad) {
     EXPECT_EQ(deepest, SpriteFL::MAX_NESTING);
     for (int anim = 5; anim < 44; ++anim)
         EXPECT_EQ(nested(anim).kind, anim == 28 || anim == 12 ? FrameFL::KIND_EMPTY : FrameFL::KIND_ANIM) << anim;
-    EXPECT_EQ(linesWith(mLog, "which holds it; that keyframe is drawn empty"), 2) << mLog;
-    EXPECT_EQ(linesWith(mLog, "more than 16 levels deep; that keyframe is drawn empty"), 2) << mLog;
+    EXPECT_EQ(countOf(mLog, "which holds it; that keyframe is drawn empty"), 2) << mLog;
+    EXPECT_EQ(countOf(mLog, "more than 16 levels deep; that keyframe is drawn empty"), 2) << mLog;
 }
 
 TEST_F(SpriteFLTest, SharedNestingIsCutToABoundedDraw) {
@@ -477,6 +471,6 @@ TEST_F(SpriteFLTest, SharedNestingIsCutToABoundedDraw) {
     for (int anim = 0; anim < 14; ++anim) EXPECT_LE(pieces(anim), SpriteFL::MAX_PIECES) << anim;
     EXPECT_GT(pieces(0), SpriteFL::MAX_PIECES / 3);  // only what had to go
     EXPECT_EQ(sprite->mAnims[7].layers[2].frames[0].kind, FrameFL::KIND_ANIM);  // 7 draws 2914 in full
-    EXPECT_GE(linesWith(mLog, "which would draw more than 4096 pieces at once; that keyframe is drawn empty"), 2)
+    EXPECT_GE(countOf(mLog, "which would draw more than 4096 pieces at once; that keyframe is drawn empty"), 2)
         << mLog;
 }

@@ -198,9 +198,7 @@ TEST_F(SpriteTest, DamagedBanksLeaveTheSpriteEmptyWithOneLogLine) {
         EXPECT_NE(s.log.find("IMGZ bank ./app/native/assets/IMGZ.bin: " + c.logged + "; sprite BTN left empty\n"),
                   std::string::npos)
             << s.log;
-        size_t lines = 0;
-        for (size_t at = s.log.find("IMGZ bank"); at != std::string::npos; at = s.log.find("IMGZ bank", at + 1)) ++lines;
-        EXPECT_EQ(lines, 1u);
+        EXPECT_EQ(countOf(s.log, "IMGZ bank"), 1);
     }
 }
 

@@ -29,3 +29,10 @@ inline std::string stdoutOf(const std::function<void()>& run) {
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
+
+// How many times a part occurs in a text (log lines that name it, say).
+inline int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}

@@ -62,6 +62,16 @@ protected:
         return sprite;
     }
 
+    struct Probe {
+        float x, y;
+        Pixel expected;
+    };
+
+    // The pixels under logical points.
+    void expectPixels(const std::vector<Probe>& probes, const std::string& what = "") {
+        for (const Probe& p : probes) EXPECT_EQ(gl.at(p.x, p.y), p.expected) << what << " at " << p.x << ", " << p.y;
+    }
+
     RunFolder folder;
     GlContext gl;
     Framework::RenderManager& renderer = readyRenderer();
