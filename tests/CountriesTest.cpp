@@ -9,8 +9,10 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/Tolvo.h"
 #include "Sources/TourData.h"
+#include "Framework/ResourceHUB.h"
 #include "support/Captured.h"
 #include "support/RunFolder.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
@@ -18,15 +20,17 @@ namespace {
 
 // A new game of the world tour (11 countries, the first 15000 long, the second 18000) with the
 // protagonist at the cliff and the flight in no particular state.
+void newFlight() {
+    SwitchTourData(TOUR_CLASSIC);
+    printedBy([] { CommonData::getInstance()->initialize(); });
+    Tolvo::getInstance()->x = 0;
+    Game::getInstance()->state = 0;
+}
+
 class Tracker : public testing::Test {
 protected:
-    void SetUp() override {
-        SwitchTourData(TOUR_CLASSIC);
-        printedBy([] { CommonData::getInstance()->initialize(); });
-        Tolvo::getInstance()->x = 0;
-        Game::getInstance()->state = 0;
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { newFlight(); }
+    void TearDown() override { newFlight(); }
 
     static CommonData* data() { return CommonData::getInstance(); }
     static GameData* progress() { return GameData::getInstance(); }
@@ -123,4 +127,70 @@ TEST_F(Tracker, WithoutCountriesNothingHappens) {
     EXPECT_EQ(tracker.current, 0);
     EXPECT_EQ(tracker.nextBorder, 0.0f);
     EXPECT_EQ(tracker.countryBannerTimer, 0.0f);
+}
+
+namespace {
+
+// Banners of a game-props sprite whose animation 1 moves a green cell and animation 2 a red one
+// from (0, 0) to (240, 0) in 4 s.
+class TrackerDrawing : public SpriteScene {
+protected:
+    void SetUp() override {
+        SpriteScene::SetUp();
+        newFlight();
+        auto moving = [](int cell) {
+            TtrAnim anim;
+            anim.layers = {{"Banner", {keyAt(0, cell + 1, 0, 0), keyAt(240, cell + 1, 240, 0)}}};
+            return anim;
+        };
+        TtrFile file;
+        file.tiles = atlasTiles();
+        file.anims = {TtrAnim{}, moving(TILE_GREEN), moving(TILE_RED)};
+        mProps = SPRITE_GAME_PROPS;
+        SPRITE_GAME_PROPS = loadSprite(file);
+    }
+    void TearDown() override {
+        SPRITE_GAME_PROPS = mProps;
+        newFlight();
+    }
+    void drawFrame(Countries& tracker) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        tracker.render(renderer);
+    }
+    static void frameAt(Countries& tracker, float x) {
+        Tolvo::getInstance()->x = x;
+        stdoutOf([&tracker] { tracker.update(); });
+    }
+
+    SpriteFL* mProps = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TrackerDrawing, TheBannerOfTheCountryEnteredPlaysFromItsStartForFourSeconds) {
+    Countries tracker;
+    drawFrame(tracker);
+    EXPECT_EQ(gl.at(4, 4), BLACK) << "no banner before the first border";
+    frameAt(tracker, 15100);
+    drawFrame(tracker);
+    EXPECT_EQ(gl.at(4, 4), RED);
+    for (int frame = 0; frame < 120; ++frame) frameAt(tracker, 15100);
+    drawFrame(tracker);
+    EXPECT_EQ(gl.at(124, 4), RED) << "two seconds in";
+    EXPECT_EQ(gl.at(4, 4), BLACK);
+    for (int frame = 0; frame < 121; ++frame) frameAt(tracker, 15100);
+    drawFrame(tracker);
+    EXPECT_EQ(gl.at(244, 4), BLACK) << "over after four seconds";
+}
+
+TEST_F(TrackerDrawing, TheFirstCountrysBannerShowsOnlyOnTheWrapOfAFinishedTour) {
+    const float length = GetTour()->getTourVar(TOUR_LENGTH);
+    for (bool finished : {false, true}) {
+        GameData::getInstance()->tourCompleted = finished;
+        Countries tracker;
+        for (int frame = 0; frame < 11; ++frame) frameAt(tracker, length + 1);
+        ASSERT_EQ(tracker.current, 0);
+        drawFrame(tracker);
+        EXPECT_EQ(gl.at(4, 4), finished ? GREEN : BLACK) << finished;
+    }
 }

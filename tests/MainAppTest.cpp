@@ -91,6 +91,8 @@ TEST(MainApp, FrameUpdatesThenDrawsAndRoutesTouchesToTheActiveState) {
 }
 
 TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
+    RunFolder folder;
+    writeTipsSprite();
     std::vector<std::string> journal;
     RecordingState screen("r", &journal);
     StateManager* manager = app()->getStateManager();
@@ -102,28 +104,30 @@ TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
     closeTips();
     TipsDialog* tips = TipsDialog::getInstance();
     tips->pushTip("Grampa: Ok.");
-    tips->showTips();
+    printedBy([tips] { tips->showTips(); });
     journal.clear();
     const _TPoint<float> at(10, 5);
     app()->updating();
     app()->rendering();
     app()->touchBegan(0, at, at);  // taps the only line away: the box starts closing
     app()->touchEnded(0, at, at);
-    EXPECT_EQ(tips->boxAnim.currentAnim, 1);
-    app()->updating();
-    app()->touchBegan(0, at, at);
-    app()->touchMoved(0, at, at);
-    app()->touchEnded(0, at, at);
-    app()->touchCancelled(0, at, at);
-    EXPECT_EQ(journal, std::vector<std::string>{"r render"}) << "drawn under the dialog, nothing else";
+    ASSERT_EQ(tips->boxAnim.currentAnim, 1);
+    int frames = 0;
+    for (; tips->shown && frames < 600; ++frames) {
+        app()->touchBegan(0, at, at);
+        app()->touchMoved(0, at, at);
+        app()->touchEnded(0, at, at);
+        app()->touchCancelled(0, at, at);
+        app()->updating();
+    }
+    EXPECT_GT(frames, 1) << "the box takes a while to close";
+    // Drawn under the dialog all along, updated only in the frame whose dialog update closed it.
+    EXPECT_EQ(journal, (std::vector<std::string>{"r render", "r update"}));
 
-    // The closing ends in the dialog's update, before the screens' update of the same frame.
-    tips->boxAnim.playState = ANIM_ENDED;
     journal.clear();
-    app()->updating();
     app()->touchBegan(0, at, at);
     app()->touchEnded(0, at, at);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r update", "r touch 0 10", "r touch 2 10"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"r touch 0 10", "r touch 2 10"}));
     closeTips();
     retire(&screen);
 }

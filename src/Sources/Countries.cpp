@@ -1,6 +1,7 @@
 #include "Sources/Countries.h"
 
 #include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/ResourceHUB.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Game.h"
@@ -58,6 +59,9 @@ void Countries::advanceCountry() {
 
 void Countries::render(RenderManager& renderer) {
     renderer.pushState();
+    const int anim = bannerAnim();
+    if (anim != -1 && SPRITE_GAME_PROPS)
+        renderer.drawAnim(SPRITE_GAME_PROPS, anim, BANNER_SECONDS - countryBannerTimer, 0, 0, _TPoint<float>(0, 0));
     renderer.popState();
 }
 

@@ -1,7 +1,9 @@
 #include "Sources/TipsDialog.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr float TYPE_INTERVAL = 0.01f;  // shorter than a frame: one character a frame
 constexpr float RAISED_BY = 180.0f;     // how much higher the dialog stands when not at the bottom
+constexpr unsigned int TEXT_COLOR = 0xFF5C302Cu;
+constexpr int LINE_SPACING = 2;  // added to the font's line height for the dialog's text
 
 // Animations of the tips sprite.
 enum TipsAnim {
@@ -70,7 +74,9 @@ void TipsDialog::showTips() {
 void TipsDialog::update() {
     if (!active) return;
     for (AnimatorFL* animator : {&boxAnim, &tolvoPortrait, &mentorPortrait, &tapAnim}) animator->update();
-    if (boxAnim.currentAnim == BOX_CLOSE && boxAnim.playState == ANIM_ENDED) shown = active = false;
+    // A tips sprite without animations (its file missing) must not hold the screens for good.
+    if (boxAnim.currentAnim == BOX_CLOSE && (boxAnim.playState == ANIM_ENDED || !boxAnim.getAnim()))
+        shown = active = false;
 
     typeTimer += FRAME_SECONDS;
     if (typeTimer > TYPE_INTERVAL) {
@@ -93,6 +99,19 @@ void TipsDialog::render(RenderManager& renderer) {
     const Tip* placing = hasCurrentTip() ? &tips[tipIndex] : tips.empty() ? nullptr : &tips.back();
     if (placing && !placing->boxAtBottom) renderer.translate(0, -RAISED_BY, 0);
     for (AnimatorFL* animator : {&boxAnim, &mentorPortrait, &tolvoPortrait, &tapAnim}) animator->render(renderer);
+    if (hasCurrentTip() && FONT_COMIC2) {
+        const Tip& tip = tips[tipIndex];
+        renderer.setColor(Color(TEXT_COLOR));
+        const std::string typed = tip.text.substr(0, static_cast<size_t>(std::max(charsShown, 0)));
+        FONT_COMIC2->mLineHeight += LINE_SPACING;
+        if (!tip.tolvoSpeaks && !tip.mentorSpeaks)
+            renderer.drawText(FONT_COMIC2, typed, 240, 260, ALIGN_CENTER);
+        else if (tip.textOnRight)
+            renderer.drawText(FONT_COMIC2, typed, 342, 225, ALIGN_RIGHT | ALIGN_TOP);
+        else
+            renderer.drawText(FONT_COMIC2, typed, 148, 225, ALIGN_LEFT | ALIGN_TOP);
+        FONT_COMIC2->mLineHeight -= LINE_SPACING;
+    }
     renderer.popState();
 }
 
