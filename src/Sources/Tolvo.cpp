@@ -7,4 +7,6 @@ Tolvo* Tolvo::getInstance() {
     return spInstance;
 }
 
+void Tolvo::updateLayers(AnimatorFL&, bool, bool, int, int, int, int) {}
+
 }  // namespace Framework
