@@ -189,14 +189,7 @@ TEST(MainApp, TheLoadListsFillTheirHandlesAndASecondRunRequestsNothing) {
 namespace {
 
 // How many times a run started the music player.
-int playerStarts(const std::function<void()>& run) {
-    const std::string err = printedBy(run).err;
-    int starts = 0;
-    for (std::size_t at = err.find("SoundPlayer.play: "); at != std::string::npos;
-         at = err.find("SoundPlayer.play: ", at + 1))
-        ++starts;
-    return starts;
-}
+int playerStarts(const std::function<void()>& run) { return countOf(printedBy(run).err, "SoundPlayer.play: "); }
 
 }  // namespace
 
