@@ -6,17 +6,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/Image.h"
+#include "Framework/Render_Manager/Sprite.h"
+#include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/Sound_Manager/Sound.h"
+#include "Sources/TourData.h"
 #include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/LoopbackAudio.h"
@@ -182,4 +188,331 @@ TEST(AssetRoundTrip, EverySoundLoadsAndTheEngineLoopsJoinWithoutAClick) {
         delete[] data;
         alDeleteBuffers(1, &buffer);
     }
+}
+
+// ---------------------------------------------------------------- FL sprites, fonts and the IMGZ bank
+
+namespace {
+
+// What the game's code asks of one sprite: how many animations it reaches into, which of them must
+// play once and end.
+struct SpriteNeeds {
+    const char* name;
+    int world, usa;  // animations needed on each tour
+    std::vector<int> mustEnd;
+};
+
+const SpriteNeeds kNeeds[] = {
+    {"Common/Menu", 18, 18, {}},
+    {"Common/Shop", 76, 76, {}},
+    {"Common/Box_generic", 2, 2, {0, 1}},
+    {"Common/Ingame", 34, 34, {}},
+    {"Common/Tolvo", 36, 36, {2, 6, 23}},
+    {"Common/World", 32, 36, {}},
+    {"Common/WorldFF", 32, 36, {}},
+    {"Common/Captions", 90, 90, {}},
+    {"Common/Redy-Go", 12, 13, {0}},
+    {"Common/Achieve", 2, 2, {0, 1}},
+    {"Common/PopUp_Tips", 7, 7, {1}},
+    {"Common/Loading", 1, 1, {}},
+    {"Common/TutorialGUI", 2, 2, {0, 1}},
+    {"Common/ScorePanel", 19, 19, {}},
+    {"Common/TravelerCase", 70, 70, {}},
+    {"Common/Title", 4, 4, {}},
+    {"Common/OP", 1, 1, {0}},
+    {"Common/END", 1, 1, {0}},
+    {"Backgrounds/Logos", 1, 1, {0}},
+    {"USA Tour/Title2", 4, 4, {}},
+};
+
+// A menu layout: the widgets the screens look up by title, with the widget kinds they may be, and how
+// many animations from the widget's first one they play.
+struct Widget {
+    std::string title;
+    std::vector<const char*> prefixes;
+    int animations;
+};
+struct Layout {
+    const char* sprite;
+    int anim;
+    std::vector<Widget> widgets;
+};
+
+std::vector<Layout> layouts(bool usa) {
+    std::vector<Widget> traveler = {{"Back", {"Button"}, 2},
+                                    {"Left", {"Button"}, 2},
+                                    {"Right", {"Button"}, 2},
+                                    {"Flag", {"Picture"}, usa ? 12 : 11}};
+    for (int k = 0; k < 4; ++k) {
+        traveler.push_back({"Tick" + std::to_string(k), {"Button"}, 2});
+        traveler.push_back({"Cashin" + std::to_string(k), {"CheckBox"}, 3});
+    }
+    for (int i = 0; i < (usa ? 12 : 11); ++i) traveler.push_back({"Country" + std::to_string(i), {"CheckBox"}, 4});
+    const std::vector<Widget> choice = {{"Classic", {"Button"}, 2}, {"Usa", {"Button"}, 2}};
+    return {
+        {"Common/Menu",
+         0,
+         {{"Fly", {"CheckBox"}, 3},
+          {"Shop", {"CheckBox"}, 3},
+          {"Options", {"CheckBox"}, 3},
+          {"Traveler", {"CheckBox"}, 4},
+          {"About", {"CheckBox"}, 3},
+          {"Back", {"Button", "CheckBox"}, 2},
+          {"OpenFeint", {"Button", "CheckBox", "Picture", "MultiToggle3"}, 1}}},
+        {"Common/Ingame",
+         0,
+         {{"Music", {"CheckBox"}, 3},
+          {"Sound", {"CheckBox"}, 3},
+          {"Vib", {"CheckBox"}, 3},
+          {"InvertAxis", {"CheckBox"}, 3},
+          {"ControlMode", {"CheckBox"}, 3},
+          {"FlyGuide", {"CheckBox"}, 3},
+          {"Sensitivity", {"MultiToggle3"}, 3},
+          {"Calibrate", {"Button"}, 2},
+          {"Back", {"Button"}, 2},
+          {"Reset", {"Button"}, 2},
+          {"OpenFeint", {"Button"}, 2}}},
+        {"Common/TravelerCase", 0, traveler},
+        {"Common/Title", 3, choice},
+        {"USA Tour/Title2", 3, choice},
+    };
+}
+
+// The keyframe of a layer that the drawing shows at a time: the first from the second on that is not
+// before the time, the content of a span being that of its first keyframe.
+const FrameFL& inForce(const LayerFL& layer, float time) {
+    for (size_t i = 1; i < layer.frames.size(); ++i)
+        if (layer.frames[i].time >= time) return layer.frames[i].time == time ? layer.frames[i] : layer.frames[i - 1];
+    return layer.frames.back();
+}
+
+// Text that the loaders write when something is wrong.
+bool complains(const Printed& printed) {
+    const std::string all = printed.out + printed.err;
+    for (const char* word : {"rror", "arning", "FL sprite", "not found", "nsupported", "names no file"})
+        if (all.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// The generated folder with a GL context, the renderer and the tour that loads run through.
+class AssetSprites : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok());
+        readyRenderer();
+    }
+    void TearDown() override { SwitchTourData(TOUR_CLASSIC); }
+
+    // The sprite as the game loads it under a tour, with what the load printed.
+    SpriteFL* load(TourType tour, const std::string& name) {
+        SwitchTourData(tour);
+        SpriteFL* sprite = nullptr;
+        printed = printedBy([&] {
+            sprite = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", name.c_str()));
+        });
+        return sprite;
+    }
+
+    RunFolder run{true};
+    GlContext gl;
+    Printed printed;
+};
+
+std::string where(TourType tour, const std::string& name) { return (tour == TOUR_USA ? "us" : "") + name; }
+
+}  // namespace
+
+TEST_F(AssetSprites, EverySpriteLoadsWholeWithTheAnimationsTheGameUses) {
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA})
+        for (const SpriteNeeds& needs : kNeeds) {
+            SCOPED_TRACE(where(tour, needs.name));
+            SpriteFL* sprite = load(tour, needs.name);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FALSE(complains(printed)) << printed.out << printed.err;
+            EXPECT_GE(int(sprite->mAnims.size()), tour == TOUR_USA ? needs.usa : needs.world);
+            EXPECT_FALSE(sprite->mTiles.empty());
+            for (size_t a = 0; a < sprite->mAnims.size(); ++a)
+                for (const LayerFL& layer : sprite->mAnims[a].layers) {
+                    EXPECT_FALSE(layer.frames.empty()) << "animation " << a << " layer " << layer.name;
+                    for (const FrameFL& key : layer.frames) {
+                        const size_t count = key.kind == FrameFL::KIND_TILE   ? sprite->mTiles.size()
+                                             : key.kind == FrameFL::KIND_ANIM ? sprite->mAnims.size()
+                                                                              : 1;
+                        EXPECT_LT(std::max(key.index, 0), int(count)) << "animation " << a << " layer " << layer.name;
+                    }
+                }
+            for (int a : needs.mustEnd) {
+                EXPECT_FALSE(sprite->mAnims[size_t(a)].looped) << "animation " << a;
+                EXPECT_GT(sprite->mAnims[size_t(a)].duration, 0) << "animation " << a;
+            }
+        }
+}
+
+TEST_F(AssetSprites, MenuLayoutsHoldEveryWidgetWithItsArtwork) {
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA})
+        for (const Layout& layout : layouts(tour == TOUR_USA)) {
+            SpriteFL* sprite = load(tour, layout.sprite);
+            const AnimFL& anim = sprite->mAnims[size_t(layout.anim)];
+            for (const Widget& widget : layout.widgets) {
+                SCOPED_TRACE(where(tour, layout.sprite) + " " + widget.title);
+                const LayerFL* layer = nullptr;
+                for (const LayerFL& each : anim.layers)
+                    for (const char* prefix : widget.prefixes)
+                        if (!layer && each.name == prefix + widget.title) layer = &each;
+                ASSERT_NE(layer, nullptr);
+                ASSERT_FALSE(layer->frames.empty());
+                // The first keyframe's number is the widget's first animation, which must start with a tile
+                // (it gives the widget its size).
+                const int id = layer->frames[0].index;
+                ASSERT_GE(id, 0);
+                ASSERT_LE(id + widget.animations, int(sprite->mAnims.size()));
+                const AnimFL& look = sprite->mAnims[size_t(id)];
+                ASSERT_FALSE(look.layers.empty());
+                ASSERT_FALSE(look.layers[0].frames.empty());
+                EXPECT_EQ(look.layers[0].frames[0].kind, FrameFL::KIND_TILE);
+            }
+            // A picture widget sizes itself from the second tile of its sprite.
+            EXPECT_GE(sprite->mTiles.size(), 2u) << where(tour, layout.sprite);
+        }
+    // The shop builds pictures of its own (the can-buy markers).
+    EXPECT_GE(load(TOUR_CLASSIC, "Common/Shop")->mTiles.size(), 2u);
+}
+
+TEST_F(AssetSprites, TheBirdCarriesItsGearCostumesAndLauncherLayers) {
+    const std::vector<int> geared = {3, 12, 13, 17, 18, 19, 20, 21, 22, 26, 27, 28, 29, 32, 33};
+    const std::vector<int> poses = {0, 1, 2, 3, 4, 7, 8, 12, 13, 17, 18, 19, 20, 21, 22, 23, 26, 27, 34, 35};
+    const char* const gear[] = {"Kite 0", "Glider 0", "Jetpack 0", "Fireworks 0", "Rocket 0", "Turbo 0"};
+    const char* const costumes[] = {"White 0", "Vorlak Costume 0", "Cannon Costume 0"};
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
+        SCOPED_TRACE(where(tour, "Common/Tolvo"));
+        SpriteFL* bird = load(tour, "Common/Tolvo");
+        auto has = [&](int anim, const char* layer) { return bird->mAnims[size_t(anim)].getLayerIDByName(layer) >= 0; };
+        for (int anim : geared)
+            for (const char* layer : gear) EXPECT_TRUE(has(anim, layer)) << anim << " " << layer;
+        for (int anim : {7, 8, 34, 35}) EXPECT_TRUE(has(anim, "Spring 0")) << anim;
+        for (int anim : {7, 34}) EXPECT_TRUE(has(anim, "Pogo 0")) << anim;
+        for (const char* layer : {"Body Cannon 1", "Body Cannon 2", "Base Cannon 1", "Base Cannon 2"})
+            EXPECT_TRUE(has(6, layer)) << layer;
+        // The costumes: on the world tour layers of each pose; on the USA tour inside the animation that
+        // the first keyframe of "LayerContainer" (the cannon: "Body Cannon 1") nests.
+        auto container = [&](int anim, const char* name) -> const AnimFL* {
+            const int id = bird->mAnims[size_t(anim)].getLayerIDByName(name);
+            if (id < 0) return nullptr;
+            const FrameFL& first = bird->mAnims[size_t(anim)].layers[size_t(id)].frames[0];
+            return first.kind == FrameFL::KIND_ANIM ? &bird->mAnims[size_t(first.index)] : nullptr;
+        };
+        for (int anim : poses)
+            for (const char* costume : costumes) {
+                if (tour == TOUR_CLASSIC) {
+                    EXPECT_TRUE(has(anim, costume)) << anim << " " << costume;
+                } else {
+                    const AnimFL* nested = container(anim, "LayerContainer");
+                    ASSERT_NE(nested, nullptr) << anim;
+                    EXPECT_GE(nested->getLayerIDByName(costume), 0) << anim << " " << costume;
+                }
+            }
+        if (tour == TOUR_USA) {
+            ASSERT_NE(container(5, "LayerContainer"), nullptr);
+            const AnimFL* barrel = container(6, "Body Cannon 1");
+            ASSERT_NE(barrel, nullptr);
+            for (const char* costume : costumes) EXPECT_GE(barrel->getLayerIDByName(costume), 0) << costume;
+        }
+    }
+}
+
+TEST_F(AssetSprites, TimingsTheGameLogicCountsOn) {
+    struct Length {
+        const char* sprite;
+        std::vector<int> anims;
+        float atLeast, atMost;
+    };
+    const Length lengths[] = {
+        {"Common/Tolvo", {2}, 1.2f, 2.0f},    // a jump from x 550 reaches 800
+        {"Common/Tolvo", {5}, 0.65f, 5.0f},   // the catapult throws 0.65 s before its end
+        {"Common/Redy-Go", {0}, 0.5f, 5.0f},  // the intro of a flight
+        {"Common/Redy-Go", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 4.0f, 4.0f},  // country banners
+        {"Common/Captions", {39, 40, 41, 46, 80, 62, 63, 64, 81, 89}, 0, 2.0f},
+        {"Common/Captions", {40, 41, 46, 80, 62, 63, 64, 81, 89}, 2.0f, 2.0f},  // gauges scrubbed over 0..2 s
+    };
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA})
+        for (const Length& length : lengths) {
+            SpriteFL* sprite = load(tour, length.sprite);
+            for (int anim : length.anims) {
+                const float d = sprite->mAnims[size_t(anim)].duration;
+                EXPECT_GE(d, length.atLeast - 1e-4f) << where(tour, length.sprite) << " " << anim;
+                EXPECT_LE(d, length.atMost + 1e-4f) << where(tour, length.sprite) << " " << anim;
+            }
+        }
+    // A HUD digit d is shown at time (d + 1) x length / 10: ten different digits, in order.
+    SpriteFL* captions = load(TOUR_CLASSIC, "Common/Captions");
+    for (int first : {47, 53, 56, 83})
+        for (int anim = first; anim < first + (first == 53 ? 3 : 6); ++anim) {
+            const AnimFL& digits = captions->mAnims[size_t(anim)];
+            ASSERT_FALSE(digits.layers.empty()) << anim;
+            const LayerFL& layer = digits.layers[0];
+            ASSERT_GE(layer.frames.size(), 10u) << anim;
+            for (int d = 0; d < 10; ++d) {
+                const FrameFL& shown = inForce(layer, (d + 1) * digits.duration / 10);
+                EXPECT_EQ(shown.kind, FrameFL::KIND_TILE) << anim << " digit " << d;
+                EXPECT_EQ(shown.index, layer.frames[size_t(d)].index) << anim << " digit " << d;
+                if (d > 0) {
+                    EXPECT_NE(shown.index, layer.frames[size_t(d - 1)].index) << anim << " digit " << d;
+                }
+            }
+        }
+}
+
+TEST_F(AssetSprites, HudButtonsFillTheirFortyUnitSquareFromTheTopLeft) {
+    SpriteFL* captions = load(TOUR_CLASSIC, "Common/Captions");
+    for (int base : {12, 15, 18, 21, 24, 27, 30, 33, 36, 65, 68, 71, 74})
+        for (int look = base; look < base + 3; ++look) {
+            const FrameFL& key = captions->mAnims[size_t(look)].layers.at(0).frames.at(0);
+            ASSERT_EQ(key.kind, FrameFL::KIND_TILE) << look;
+            const TileFL& tile = captions->mTiles[size_t(key.index)];
+            EXPECT_NEAR(key.transform.posX - tile.pivotX * key.transform.scaleX, 0, 0.01f) << look;
+            EXPECT_NEAR(key.transform.posY - tile.pivotY * key.transform.scaleY, 0, 0.01f) << look;
+            EXPECT_NEAR(tile.w * key.transform.scaleX, 40, 0.01f) << look;
+            EXPECT_NEAR(tile.h * key.transform.scaleY, 40, 0.01f) << look;
+        }
+}
+
+TEST_F(AssetSprites, FontsFollowTheGlyphRulesOfTheTextDrawing) {
+    for (const char* name : kFonts) {
+        SCOPED_TRACE(name);
+        Font* font = nullptr;
+        printed =
+            printedBy([&] { font = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name)); });
+        ASSERT_NE(font, nullptr);
+        EXPECT_FALSE(complains(printed)) << printed.out << printed.err;
+        // Records for the newline and for codes 32 to 126.
+        EXPECT_EQ(font->mGlyphCount, 96);
+        const float newline = font->getGlyph('\n')->mVertices[1].x;
+        EXPECT_EQ(newline, 0);
+        for (int code = 32; code <= 126; ++code) {
+            const float width = font->getGlyph(char(code))->mVertices[1].x;
+            EXPECT_GT(width, code == ' ' ? 0.f : 0.5f) << char(code);
+            // Widths are truncated per character, so glyphs are whole units wide.
+            EXPECT_EQ(width, std::floor(width)) << char(code);
+        }
+        // The line height comes from '*', which has the full height of every glyph.
+        EXPECT_EQ(font->mLineHeight, int(font->getGlyph('*')->mVertices[2].y));
+        EXPECT_EQ(font->getGlyph('A')->mVertices[2].y, font->getGlyph('*')->mVertices[2].y);
+        EXPECT_GT(font->mLineHeight, 5);
+    }
+    // A tip line of 43 characters, drawn from x 148, stays on the screen.
+    Font* dialogue = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/Larkspurn6"));
+    EXPECT_LE(dialogue->getStringWidth("Grampa: Fly as far as you can, and then more"), 480 - 148);
+}
+
+TEST_F(AssetSprites, TheImgzBankHoldsTheWindowFrame) {
+    Sprite* frame = nullptr;
+    printed =
+        printedBy([&] { frame = static_cast<Sprite*>(ResourceManager::getInstance()->getResource("SPRITE", "WIND")); });
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(complains(printed)) << printed.out << printed.err;
+    EXPECT_EQ(frame->mTileCount, 9);
+    EXPECT_EQ(frame->mAnimCount, 1);
+    ASSERT_NE(frame->getAnim(0), nullptr);
+    EXPECT_TRUE(frame->getAnim(0)->looped);
+    EXPECT_EQ(frame->getAnim(0)->frameCount, 2);
 }
