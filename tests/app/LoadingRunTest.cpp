@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "Sources/Game_States/Loader.h"
 #include "Sources/Game_States/Loading.h"
 #include "Sources/MainApp.h"
+#include "Sources/TourData.h"
 #include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/PngFile.h"
@@ -69,6 +71,20 @@ int pixelsDiffering(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     for (int y = int(r.y * sy); y < int((r.y + r.h) * sy); ++y)
         for (int x = int(r.x * sx); x < int((r.x + r.w) * sx); ++x)
             if (a[y * GlContext::WIDTH + x] != b[y * GlContext::WIDTH + x]) ++count;
+    return count;
+}
+
+// Pixels of a logical rectangle within a few steps of an 0xRRGGBB colour in every channel.
+int pixelsNear(const std::vector<uint32_t>& frame, Rect r, uint32_t rgb) {
+    int count = 0;
+    const float sx = GlContext::WIDTH / 480.0f, sy = GlContext::HEIGHT / 320.0f;
+    for (int y = int(r.y * sy); y < int((r.y + r.h) * sy); ++y)
+        for (int x = int(r.x * sx); x < int((r.x + r.w) * sx); ++x) {
+            const uint32_t p = frame[y * GlContext::WIDTH + x];
+            bool near = true;
+            for (int shift : {16, 8, 0}) near = near && std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) <= 6;
+            if (near) ++count;
+        }
     return count;
 }
 
@@ -172,7 +188,8 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     saveScreenshot(halfway, "loading-cool-halfway");
     saveScreenshot(tapShown, "loading-cool");
     EXPECT_NE(pixelAt(tapShown, 20, 20), 0xFF000000u) << "the in-game sprite's background";
-    EXPECT_GT(pixelsDiffering(tapShown, tapHidden, Rect(120, 195, 240, 30)), 100)
+    const Rect quote(120, 90, 240, 60), tapLine(120, 195, 240, 30);
+    EXPECT_GT(pixelsDiffering(tapShown, tapHidden, tapLine), 100)
         << "\"Tap the screen to continue\" blinks";
     const Handle gameHandles[] = {
         {"IMAGE_STARS_BG", IMAGE_STARS_BG},
@@ -195,6 +212,40 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     };
     for (const Handle& handle : gameHandles) EXPECT_TRUE(loaded(handle)) << handle.name;
     EXPECT_EQ(complaintsIn(gameRun), "");
+
+    // The tour's colours: on the world tour a brown quote and a light yellow tap line on a brown
+    // shadow; on the USA tour a light blue quote and a white tap line on grey. The gauge behind is
+    // brown too, so the world's browns are counted against the USA frame's.
+    SwitchTourData(TOUR_USA);
+    printedBy([&] { app->setupGameLoading(); });
+    manager->changeState(MainApp::STATE_GAME_LOADING);
+    std::vector<uint32_t> usa;
+    printedBy([&] {
+        framesUntilOn(MainApp::STATE_GAME, 1000, [&](int) {
+            if (!usa.empty() || !gameLoading->mLoader->isPaused() || gameLoading->mStatus != STATUS_ON ||
+                getUpdateCount() % 100 >= 50)
+                return;
+            usa = readFrame();
+            app->touchBegan(0, _TPoint<float>(240, 160), _TPoint<float>(240, 160));
+        });
+    });
+    SwitchTourData(TOUR_CLASSIC);
+    ASSERT_FALSE(usa.empty());
+    saveScreenshot(usa, "loading-cool-usa");
+    EXPECT_EQ(manager->getActiveState(), manager->findAppState(MainApp::STATE_GAME));
+    const struct {
+        Rect area;
+        uint32_t rgb;
+        bool world;  // a colour of the world tour's look, else of the USA tour's
+    } colours[] = {
+        {quote, 0x996633, true},   {quote, 0xADBAFA, false},   {tapLine, 0xFFE96C, true},
+        {tapLine, 0x996633, true}, {tapLine, 0xFFFFFF, false}, {tapLine, 0x7F7F7F, false},
+    };
+    for (const auto& c : colours) {
+        const int world = pixelsNear(tapShown, c.area, c.rgb), other = pixelsNear(usa, c.area, c.rgb);
+        const int more = c.world ? world - other : other - world;
+        EXPECT_GT(more, 100) << std::hex << c.rgb << std::dec << ": world " << world << ", USA " << other;
+    }
 
     // Shutdown frees the loading states and writes the progress file.
     printedBy([&] { app->destroy(); });
