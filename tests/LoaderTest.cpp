@@ -40,7 +40,9 @@ struct CountingLoader {
         if (pauseAtEnd && steps > 0) loader.addPauseEvent();
     }
     // Runs one step with its log line out of the way.
-    void step() { stdoutOf([&] { loader.doLoading(); }); }
+    void step() {
+        stdoutOf([&] { loader.doLoading(); });
+    }
 
     int runs = 0, deleted = 0;
     Loader loader;

@@ -8,10 +8,10 @@
 #include "Framework/ResourceHUB.h"
 #include "Framework/Sound_Manager/Music.h"
 #include "Framework/State_Manager/StateManager.h"
-#include "Sources/Game_States/Loader.h"
-#include "Sources/Game_States/Loading.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
+#include "Sources/Game_States/Loader.h"
+#include "Sources/Game_States/Loading.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
@@ -138,10 +138,10 @@ Loading* loadingState(int id) { return static_cast<Loading*>(app()->getStateMana
 
 // Every handle that the menu and game load lists fill, in list order.
 std::vector<void*> listHandles() {
-    return {SPRITE_MAINMENU, SPRITE_SHOP,     SPRITE_DIALOGS,  SPRITE_OPTIONSMENU, SPRITE_TOLVO,    FONT_COMICANDY,
-            FONT_COMIC2,     SOUND_BUY,       IMAGE_STARS_BG,  SPRITE_WORLDFF,     SPRITE_WORLD,    SPRITE_CAPTIONS,
-            SPRITE_GAME_PROPS, SOUND_FIREWORK, SOUND_JETPACK,  SOUND_MISSILE,      SOUND_PICKUP,    SOUND_POGOSTICK,
-            SOUND_SPRING,    SOUND_CANNON,    SOUND_CATAPULT,  SOUND_CRASH,        SOUND_JUMP,      SOUND_TRAMPOLINE};
+    return {SPRITE_MAINMENU,   SPRITE_SHOP,    SPRITE_DIALOGS, SPRITE_OPTIONSMENU, SPRITE_TOLVO, FONT_COMICANDY,
+            FONT_COMIC2,       SOUND_BUY,      IMAGE_STARS_BG, SPRITE_WORLDFF,     SPRITE_WORLD, SPRITE_CAPTIONS,
+            SPRITE_GAME_PROPS, SOUND_FIREWORK, SOUND_JETPACK,  SOUND_MISSILE,      SOUND_PICKUP, SOUND_POGOSTICK,
+            SOUND_SPRING,      SOUND_CANNON,   SOUND_CATAPULT, SOUND_CRASH,        SOUND_JUMP,   SOUND_TRAMPOLINE};
 }
 
 // Runs a whole load list; the number of calls it took.

@@ -82,7 +82,8 @@ int pixelsNear(const std::vector<uint32_t>& frame, Rect r, uint32_t rgb) {
         for (int x = int(r.x * sx); x < int((r.x + r.w) * sx); ++x) {
             const uint32_t p = frame[y * GlContext::WIDTH + x];
             bool near = true;
-            for (int shift : {16, 8, 0}) near = near && std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) <= 6;
+            for (int shift : {16, 8, 0})
+                near = near && std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) <= 6;
             if (near) ++count;
         }
     return count;
@@ -157,9 +158,14 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     EXPECT_GT(pixelsDiffering(fast, std::vector<uint32_t>(fast.size(), 0xFF000000u), Rect(200, 120, 80, 80)), 100)
         << "with the loader animation in the middle";
     const Handle menuHandles[] = {
-        {"SPRITE_MAINMENU", SPRITE_MAINMENU}, {"SPRITE_SHOP", SPRITE_SHOP},   {"SPRITE_DIALOGS", SPRITE_DIALOGS},
-        {"SPRITE_OPTIONSMENU", SPRITE_OPTIONSMENU}, {"SPRITE_TOLVO", SPRITE_TOLVO},
-        {"FONT_COMICANDY", FONT_COMICANDY}, {"FONT_COMIC2", FONT_COMIC2}, {"SOUND_BUY", SOUND_BUY},
+        {"SPRITE_MAINMENU", SPRITE_MAINMENU},
+        {"SPRITE_SHOP", SPRITE_SHOP},
+        {"SPRITE_DIALOGS", SPRITE_DIALOGS},
+        {"SPRITE_OPTIONSMENU", SPRITE_OPTIONSMENU},
+        {"SPRITE_TOLVO", SPRITE_TOLVO},
+        {"FONT_COMICANDY", FONT_COMICANDY},
+        {"FONT_COMIC2", FONT_COMIC2},
+        {"SOUND_BUY", SOUND_BUY},
         {"SPRITE_MINI_LOADER", SPRITE_MINI_LOADER},
     };
     for (const Handle& handle : menuHandles) EXPECT_TRUE(loaded(handle)) << handle.name;
@@ -189,8 +195,7 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     saveScreenshot(tapShown, "loading-cool");
     EXPECT_NE(pixelAt(tapShown, 20, 20), 0xFF000000u) << "the in-game sprite's background";
     const Rect quote(120, 90, 240, 60), tapLine(120, 195, 240, 30);
-    EXPECT_GT(pixelsDiffering(tapShown, tapHidden, tapLine), 100)
-        << "\"Tap the screen to continue\" blinks";
+    EXPECT_GT(pixelsDiffering(tapShown, tapHidden, tapLine), 100) << "\"Tap the screen to continue\" blinks";
     const Handle gameHandles[] = {
         {"IMAGE_STARS_BG", IMAGE_STARS_BG},
         {"SPRITE_WORLDFF", SPRITE_WORLDFF},

@@ -42,7 +42,7 @@ public:
     void clearAndUnloadEvents();
 
     std::vector<std::unique_ptr<LoadEvent>> mLoadEvents;  // in running order
-    int mLoadIndex = 0;  // the next step to run
+    int mLoadIndex = 0;                                   // the next step to run
 
 private:
     // The pause step that the index stands on, or the last step once the list has run; null when

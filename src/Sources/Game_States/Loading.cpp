@@ -143,7 +143,8 @@ void Loading::renderFast(RenderManager& renderer) {
     renderer.setColor(0xFF000000);
     renderer.fillRect(0, 0, 480, 320);
     if (SPRITE_MINI_LOADER) return;
-    SPRITE_MINI_LOADER = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Loading"));
+    SPRITE_MINI_LOADER =
+        static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Loading"));
     animator = AnimatorFL(SPRITE_MINI_LOADER, -1, 60);
     animator.setAnim(0, -1);
     animator.setLooped(true);

@@ -38,14 +38,14 @@ public:
 
     std::unique_ptr<Loader> mLoader;
     int mNextState = 0;
-    float fade = 0;          // the transitions' counter; not drawn
-    float mStepTimer = 0;    // seconds since the last paced step
+    float fade = 0;        // the transitions' counter; not drawn
+    float mStepTimer = 0;  // seconds since the last paced step
     bool mFastMode = true;
     bool mSongStarted = false;  // this visit has started the menu song
-    AnimatorFL animator;     // the loader animation, or the bird
-    float mNeedleAngle = 0;  // degrees
+    AnimatorFL animator;        // the loader animation, or the bird
+    float mNeedleAngle = 0;     // degrees
     float mNeedleTarget = 0;
-    std::string mPhrase;     // the tour's quote of this visit
+    std::string mPhrase;  // the tour's quote of this visit
 
 private:
     // One step each time the timer passes the interval while the look's first loading runs, else
