@@ -28,6 +28,13 @@ Font* fontResource(char const* name) {
     return static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name));
 }
 
+// The fast look's loader animation stands in the middle of the screen.
+void placeAtCentre(Transform& t) {
+    t.posX = 240;
+    t.posY = 160;
+    t.applyTranslation = true;
+}
+
 // The progress record's gear level, with none shown as the first level.
 int shownLevel(int level) { return level == -1 ? 0 : level; }
 
@@ -97,9 +104,7 @@ void Loading::update() {
 
 void Loading::updateFast() {
     pace(gIsFirstFastLoading, 0.15f);
-    animator.defaultTransform.posX = 240;
-    animator.defaultTransform.posY = 160;
-    animator.defaultTransform.applyTranslation = true;
+    placeAtCentre(animator.defaultTransform);
     if (mLoader->getLoadingRatio() <= 99) return;
     const bool toMenu = mNextState == MainApp::STATE_MAIN_MENU || mNextState == MainApp::STATE_ACHIEVEMENTS;
     if (toMenu && !mSongStarted) {
@@ -148,9 +153,7 @@ void Loading::renderFast(RenderManager& renderer) {
     animator = AnimatorFL(SPRITE_MINI_LOADER, -1, 60);
     animator.setAnim(0, -1);
     animator.setLooped(true);
-    animator.defaultTransform.posX = 240;
-    animator.defaultTransform.posY = 160;
-    animator.defaultTransform.applyTranslation = true;
+    placeAtCentre(animator.defaultTransform);
 }
 
 void Loading::renderCool(RenderManager& renderer) {
