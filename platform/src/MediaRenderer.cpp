@@ -92,12 +92,18 @@ uint32_t errorCode(GstMessage* message) {
     return code;
 }
 
-// The code of the error the input posted, or MMR_ERROR_UNKNOWN when it posted none.
+// The code of the errors the input posted, or MMR_ERROR_UNKNOWN when none says more. The streaming
+// threads may post their errors after the state change has already failed, and in no fixed order:
+// wait a little for the first, then read every pending one; the first telling one wins.
 uint32_t pendingError(GstElement* playbin) {
     GstBus* bus = gst_element_get_bus(playbin);
-    GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
-    uint32_t code = errorCode(message);
-    if (message) gst_message_unref(message);
+    uint32_t code = MMR_ERROR_UNKNOWN;
+    GstClockTime wait = GST_SECOND;
+    while (GstMessage* message = gst_bus_timed_pop_filtered(bus, wait, GST_MESSAGE_ERROR)) {
+        if (code == MMR_ERROR_UNKNOWN) code = errorCode(message);
+        gst_message_unref(message);
+        wait = code == MMR_ERROR_UNKNOWN ? GST_SECOND / 10 : 0;
+    }
     gst_object_unref(bus);
     return code;
 }

@@ -25,7 +25,7 @@ cd "$run" || exit 1
 
 case $check in
 scripted-run)
-  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$run/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp -noreset 3>"$run/display" 2>/dev/null &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$run/display" ] && break; sleep 0.1; done
   [ -s "$run/display" ] || fail "Xvfb did not start"
