@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "Framework/GUI_Manager/GuiTrackBar.h"
+#include "Framework/GUI_Manager/HTrackBar.h"
+#include "Framework/ResourceHUB.h"
 #include "Framework/State_Manager/AppState.h"
 #include "support/GuiJournal.h"
+#include "support/WidgetScene.h"
 
 using namespace Framework;
 
@@ -107,4 +110,46 @@ TEST(GuiTrackBar, ADisabledSliderIgnoresTouches) {
     s.updates(1);
     EXPECT_TRUE(s.slider->changes.empty());
     EXPECT_TRUE(s.root.seen.empty());
+}
+
+TEST(HTrackBar, ReportsEachChangeWithTheNewValue) {
+    MessageLog root;
+    auto* slider = new HTrackBar();
+    slider->setSize(110, 32);
+    slider->setPosition(328, 113, 0);
+    root.addChildItem(slider);
+    root.seen.clear();
+    root.translateTouch(TOUCH_BEGAN, 0, _TPoint<float>(383, 120));
+    root.translateTouch(TOUCH_ENDED, 0, _TPoint<float>(383, 120));
+    slider->update();
+    slider->update();
+    ASSERT_EQ(root.messages(), (std::vector<int>{GUI_MSG_CLICK, GUI_MSG_VALUE_CHANGED}));
+    EXPECT_EQ(root.seen[0].data, slider);
+    EXPECT_EQ(root.values, (std::vector<float>{0.5f}));
+    slider->onValueChanging(0.25f);
+    EXPECT_EQ(root.messages().back(), GUI_MSG_VALUE_CHANGING);
+    EXPECT_EQ(root.values.back(), 0.25f);
+}
+
+class SliderDrawing : public WidgetScene {};
+
+TEST_F(SliderDrawing, TheKnobStandsAlongTheRectangleByTheValueEnabledOrNot) {
+    SpriteFL* options = SPRITE_OPTIONSMENU;
+    SPRITE_OPTIONSMENU = widgets;  // animation 31: the white tile
+    HTrackBar slider;
+    slider.setSize(110, 32);
+    slider.setPosition(328, 113, 0);
+    struct Case {
+        float value;
+        bool enabled;
+        float knobX;
+    };
+    for (const Case& c : {Case{100, true, 438}, Case{50, true, 383}, Case{0, false, 328}}) {
+        slider.setTrackBarValue(c.value);
+        slider.setEnabled(c.enabled);
+        draw(slider);
+        EXPECT_EQ(gl.at(c.knobX + 6, 129), WHITE) << c.value;
+        EXPECT_EQ(gl.at(c.knobX + 10, 129), BLACK) << c.value;
+    }
+    SPRITE_OPTIONSMENU = options;
 }

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Framework/GUI_Manager/AnimatedButton.h"
+#include "Framework/GUI_Manager/Button.h"
+#include "Framework/GUI_Manager/InvisibleButton.h"
+#include "Framework/State_Manager/AppState.h"
+#include "support/Captured.h"
+#include "support/GuiJournal.h"
+#include "support/MemorySprite.h"
+#include "support/WidgetScene.h"
+
+using namespace Framework;
+
+namespace {
+
+const _TPoint<float> INSIDE(10, 10), OUTSIDE(200, 200);
+
+// A button at (0, 0, 50, 50) under a root that keeps its messages.
+template <typename B, typename... Args>
+B* underRoot(MessageLog& root, Args... args) {
+    B* button = nullptr;
+    printedBy([&] { button = new B(args...); });  // the title font may not load here
+    button->setSize(50, 50);
+    root.addChildItem(button);
+    return button;
+}
+
+}  // namespace
+
+TEST(Button, ReportsPressesAndClicksWhileEnabled) {
+    struct Case {
+        const char* name;
+        std::function<void(MessageLog&, GuiItem*)> steps;
+        std::vector<int> expected;
+    };
+    auto touch = [](MessageLog& root, int type, _TPoint<float> p) { root.translateTouch(type, 0, p); };
+    const Case cases[] = {
+        {"began and ended inside",
+         [&](MessageLog& r, GuiItem*) {
+             touch(r, TOUCH_BEGAN, INSIDE);
+             touch(r, TOUCH_ENDED, INSIDE);
+         },
+         {GUI_MSG_PRESS, GUI_MSG_CLICK}},
+        {"ended outside",
+         [&](MessageLog& r, GuiItem*) {
+             touch(r, TOUCH_BEGAN, INSIDE);
+             touch(r, TOUCH_ENDED, OUTSIDE);
+         },
+         {GUI_MSG_PRESS}},
+        {"moved while pressed",
+         [&](MessageLog& r, GuiItem*) {
+             touch(r, TOUCH_BEGAN, INSIDE);
+             touch(r, TOUCH_MOVED, INSIDE);
+             touch(r, TOUCH_ENDED, INSIDE);
+         },
+         {GUI_MSG_PRESS, GUI_MSG_PRESS, GUI_MSG_CLICK}},
+        {"disabled",
+         [&](MessageLog& r, GuiItem* b) {
+             b->setEnabled(false);
+             touch(r, TOUCH_BEGAN, INSIDE);
+             touch(r, TOUCH_ENDED, INSIDE);
+         },
+         {}},
+    };
+    for (bool invisible : {false, true}) {
+        for (const Case& c : cases) {
+            MessageLog root;
+            GuiItem* button = invisible ? underRoot<InvisibleButton>(root) : underRoot<Button>(root);
+            c.steps(root, button);
+            EXPECT_EQ(root.messages(), c.expected) << c.name << (invisible ? " (invisible)" : "");
+            for (const GuiMessageSeen& m : root.seen) EXPECT_EQ(m, (GuiMessageSeen{button, m.msg, 0, nullptr}));
+        }
+    }
+}
+
+TEST(AnimatedButton, PlaysItsAnimationsForTouchesAndTheDisabledLook) {
+    SpriteFL sprite = memorySprite(6);
+    MessageLog root;
+    auto* button = underRoot<AnimatedButton>(root, &sprite, 4, 5, 5, 4);
+    auto showing = [&] { return std::pair{button->animator.currentAnim, button->animator.nextAnim}; };
+    EXPECT_EQ(showing(), (std::pair{4, -1}));
+
+    root.translateTouch(TOUCH_BEGAN, 0, INSIDE);
+    EXPECT_EQ(showing(), (std::pair{5, 4}));
+    EXPECT_TRUE(root.seen.empty());  // no press message when a touch begins
+    button->update();
+    EXPECT_EQ(showing(), (std::pair{4, -1}));
+    root.translateTouch(TOUCH_MOVED, 0, INSIDE);
+    EXPECT_EQ(root.messages(), (std::vector<int>{GUI_MSG_PRESS}));
+
+    // The click goes out before the release animation; the normal one, already current, goes on.
+    button->update();
+    const float time = button->animator.animTime;
+    int animAtClick = -2;
+    root.onMessage = [&] { animAtClick = button->animator.currentAnim; };
+    root.translateTouch(TOUCH_ENDED, 0, INSIDE);
+    EXPECT_EQ(root.seen.back(), (GuiMessageSeen{button, GUI_MSG_CLICK, 0, nullptr}));
+    EXPECT_EQ(animAtClick, 4);
+    EXPECT_EQ(showing(), (std::pair{4, 4}));
+    EXPECT_EQ(button->animator.animTime, time);
+
+    root.translateTouch(TOUCH_BEGAN, 0, INSIDE);
+    root.translateTouch(TOUCH_ENDED, 0, OUTSIDE);  // cancelled: the release animation all the same
+    EXPECT_EQ(showing(), (std::pair{4, 4}));
+
+    button->setEnabled(false);
+    EXPECT_EQ(showing(), (std::pair{5, -1}));
+    button->setEnabled(true);
+    EXPECT_EQ(showing(), (std::pair{4, -1}));
+
+    button->setAnimShowUP(2);
+    EXPECT_EQ(showing(), (std::pair{2, 4}));
+    button->setAnimPress(-1);
+    button->setAnimRelease(-1);
+    button->setAnimDisable(-1);
+    root.translateTouch(TOUCH_BEGAN, 0, INSIDE);
+    root.translateTouch(TOUCH_ENDED, 0, INSIDE);
+    EXPECT_EQ(showing(), (std::pair{2, 4}));
+    button->setEnabled(false);  // no disabled look: the normal one
+    EXPECT_EQ(showing(), (std::pair{4, -1}));
+}
+
+class ButtonDrawing : public WidgetScene {};
+
+TEST_F(ButtonDrawing, TitlesAndAnimationsAtTheCentreOfTheRectangle) {
+    struct Case {
+        const char* name;
+        std::function<GuiItem*()> make;
+        Pixel centre;
+    };
+    auto titled = [this](Button* b) {
+        b->font = font;
+        b->textColor = 0xFFFFFFFF;
+        b->setTitle("I");
+        return b;
+    };
+    auto animated = [this](bool dim, bool enabled) {
+        auto* b = new AnimatedButton(widgets, 3, -1, -1, -1);
+        b->dimDisabled = dim;
+        b->setEnabled(enabled);
+        return b;
+    };
+    const Case cases[] = {
+        {"titled button", [&] { return titled(new Button()); }, WHITE},
+        {"title not drawn", [&] { Button* b = titled(new Button()); b->drawTitle = false; return b; }, BLACK},
+        {"hidden", [&] { Button* b = titled(new Button()); b->setVisible(false); return b; }, BLACK},
+        {"invisible button", [&] { return titled(new InvisibleButton()); }, BLACK},
+        {"animated", [&] { return animated(false, true); }, WHITE},
+        {"animated, disabled", [&] { return animated(false, false); }, WHITE},
+        {"animated, dimmed, enabled", [&] { return animated(true, true); }, WHITE},
+        {"animated, dimmed, disabled", [&] { return animated(true, false); }, (Pixel{32, 32, 32, 255})},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<GuiItem> item;
+        printedBy([&] { item.reset(c.make()); });
+        item->setSize(40, 20);
+        item->setPosition(240, 160, ALIGN_CENTER);
+        draw(*item);
+        EXPECT_TRUE(gl.at(240, 160).near(c.centre)) << c.name << ": " << gl.at(240, 160);
+        EXPECT_EQ(gl.at(250, 160), BLACK) << c.name;  // the art is 16 units wide, the title 4
+    }
+}
