@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Framework/GUI_Manager/Picture.h"
 #include "support/MemorySprite.h"
 #include "support/WidgetScene.h"
@@ -35,8 +37,8 @@ TEST(Picture, TakesTheFullSizeOfTheSecondTileWhateverItShows) {
     sprite.mTiles[1].w = 30;
     sprite.mTiles[1].h = 12;
     Picture picture(&sprite, 2);
-    EXPECT_EQ(picture.getRect().w, 30.0f);
-    EXPECT_EQ(picture.getRect().h, 12.0f);
+    const Rect r = picture.getRect();  // sized before it is placed: at the origin
+    EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}), (std::vector<float>{0, 0, 30, 12}));
 
     SpriteFL oneTile = memorySprite(1);
     oneTile.mTiles.resize(1);
