@@ -13,23 +13,6 @@
 
 using namespace Framework;
 
-namespace {
-
-const _TPoint<float> INSIDE(10, 10), OUTSIDE(200, 200);
-
-void tap(MessageLog& root, _TPoint<float> end = INSIDE) {
-    root.translateTouch(TOUCH_BEGAN, 0, INSIDE);
-    root.translateTouch(TOUCH_ENDED, 0, end);
-}
-
-ButtonMultiToggle* underRoot(MessageLog& root, ButtonMultiToggle* toggle) {
-    toggle->setSize(50, 50);
-    root.addChildItem(toggle);
-    return toggle;
-}
-
-}  // namespace
-
 TEST(ButtonMultiToggle, BuildsNamedColouredStatesOnConsecutiveAnimations) {
     SpriteFL sprite = memorySprite(20);
     ButtonMultiToggle toggle(7, &sprite, 12);
@@ -49,20 +32,20 @@ TEST(ButtonMultiToggle, BuildsNamedColouredStatesOnConsecutiveAnimations) {
 TEST(ButtonMultiToggle, ClicksStepThroughTheStatesAndReportTheNewOne) {
     SpriteFL sprite = memorySprite(20);
     MessageLog root;
-    auto* toggle = underRoot(root, new ButtonMultiToggle(3, &sprite, 12));
+    auto* toggle = root.addAtOrigin(new ButtonMultiToggle(3, &sprite, 12));
     std::vector<int> statesAtClick;
     root.onMessage = [&] {
         if (root.seen.back().msg == GUI_MSG_CLICK) statesAtClick.push_back(toggle->getState());
     };
-    for (int i = 0; i < 3; ++i) tap(root);
+    for (int i = 0; i < 3; ++i) root.tap(INSIDE);
     EXPECT_EQ(statesAtClick, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(root.seen.back(), (GuiMessageSeen{toggle, GUI_MSG_CLICK, 0, nullptr}));
     EXPECT_EQ(root.messages().size(), 6u);  // a press before each click
 
-    tap(root, OUTSIDE);
+    root.tap(INSIDE, OUTSIDE);
     EXPECT_EQ(root.messages().back(), GUI_MSG_PRESS);
     toggle->setEnabled(false);
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_EQ(toggle->getState(), 0);
     EXPECT_EQ(toggle->animator.currentAnim, 12);
 }
@@ -70,7 +53,7 @@ TEST(ButtonMultiToggle, ClicksStepThroughTheStatesAndReportTheNewOne) {
 TEST(ButtonMultiToggle, SetStateClampsToTheLastStateAndReportsNothing) {
     SpriteFL sprite = memorySprite(20);
     MessageLog root;
-    auto* toggle = underRoot(root, new ButtonMultiToggle(3, &sprite, 12));
+    auto* toggle = root.addAtOrigin(new ButtonMultiToggle(3, &sprite, 12));
     for (auto [index, expected] : {std::pair{5, 2}, {1, 1}, {-1, 2}, {3, 2}, {0, 0}}) {
         toggle->setState(index);
         EXPECT_EQ(toggle->getState(), expected) << index;
@@ -85,10 +68,10 @@ TEST(ButtonMultiToggle, SetStateClampsToTheLastStateAndReportsNothing) {
 
 TEST(ButtonMultiToggle, WithoutStatesOrSpriteNothingBreaks) {
     MessageLog root;
-    auto* empty = underRoot(root, new ButtonMultiToggle(0, nullptr, 0));
+    auto* empty = root.addAtOrigin(new ButtonMultiToggle(0, nullptr, 0));
     EXPECT_EQ(empty->getState(), -1);
     empty->setState(1);
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_EQ(empty->getState(), -1);
     EXPECT_EQ(root.messages(), (std::vector<int>{GUI_MSG_PRESS}));
 

@@ -17,16 +17,12 @@ using namespace Framework;
 
 namespace {
 
-const _TPoint<float> INSIDE(10, 10), OUTSIDE(200, 200);
-
 // A button at (0, 0, 50, 50) under a root that keeps its messages.
 template <typename B, typename... Args>
 B* underRoot(MessageLog& root, Args... args) {
     B* button = nullptr;
     printedBy([&] { button = new B(args...); });  // the title font may not load here
-    button->setSize(50, 50);
-    root.addChildItem(button);
-    return button;
+    return root.addAtOrigin(button);
 }
 
 }  // namespace
@@ -37,32 +33,20 @@ TEST(Button, ReportsPressesAndClicksWhileEnabled) {
         std::function<void(MessageLog&, GuiItem*)> steps;
         std::vector<int> expected;
     };
-    auto touch = [](MessageLog& root, int type, _TPoint<float> p) { root.translateTouch(type, 0, p); };
     const Case cases[] = {
-        {"began and ended inside",
-         [&](MessageLog& r, GuiItem*) {
-             touch(r, TOUCH_BEGAN, INSIDE);
-             touch(r, TOUCH_ENDED, INSIDE);
-         },
-         {GUI_MSG_PRESS, GUI_MSG_CLICK}},
-        {"ended outside",
-         [&](MessageLog& r, GuiItem*) {
-             touch(r, TOUCH_BEGAN, INSIDE);
-             touch(r, TOUCH_ENDED, OUTSIDE);
-         },
-         {GUI_MSG_PRESS}},
+        {"began and ended inside", [](MessageLog& r, GuiItem*) { r.tap(INSIDE); }, {GUI_MSG_PRESS, GUI_MSG_CLICK}},
+        {"ended outside", [](MessageLog& r, GuiItem*) { r.tap(INSIDE, OUTSIDE); }, {GUI_MSG_PRESS}},
         {"moved while pressed",
-         [&](MessageLog& r, GuiItem*) {
-             touch(r, TOUCH_BEGAN, INSIDE);
-             touch(r, TOUCH_MOVED, INSIDE);
-             touch(r, TOUCH_ENDED, INSIDE);
+         [](MessageLog& r, GuiItem*) {
+             r.translateTouch(TOUCH_BEGAN, 0, INSIDE);
+             r.translateTouch(TOUCH_MOVED, 0, INSIDE);
+             r.translateTouch(TOUCH_ENDED, 0, INSIDE);
          },
          {GUI_MSG_PRESS, GUI_MSG_PRESS, GUI_MSG_CLICK}},
         {"disabled",
-         [&](MessageLog& r, GuiItem* b) {
+         [](MessageLog& r, GuiItem* b) {
              b->setEnabled(false);
-             touch(r, TOUCH_BEGAN, INSIDE);
-             touch(r, TOUCH_ENDED, INSIDE);
+             r.tap(INSIDE);
          },
          {}},
     };

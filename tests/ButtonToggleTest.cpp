@@ -15,44 +15,26 @@
 
 using namespace Framework;
 
-namespace {
-
-const _TPoint<float> INSIDE(10, 10), OUTSIDE(200, 200);
-
-void tap(MessageLog& root, _TPoint<float> end = INSIDE) {
-    root.translateTouch(TOUCH_BEGAN, 0, INSIDE);
-    root.translateTouch(TOUCH_ENDED, 0, end);
-}
-
-template <typename T>
-T* underRoot(MessageLog& root, T* toggle) {
-    toggle->setSize(50, 50);
-    root.addChildItem(toggle);
-    return toggle;
-}
-
-}  // namespace
-
 TEST(ButtonToggle, AClickFlipsTheStateAndThenReportsIt) {
     MessageLog root;
-    auto* toggle = underRoot(root, new ButtonToggle("On", "Off", false));
+    auto* toggle = root.addAtOrigin(new ButtonToggle("On", "Off", false));
     EXPECT_EQ(toggle->getTitle(), "Off");
     std::vector<std::string> seenAtMessage;
     root.onMessage = [&] { seenAtMessage.push_back(toggle->getActive() ? toggle->getTitle() : "inactive"); };
 
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_EQ(root.messages(), (std::vector<int>{GUI_MSG_PRESS, GUI_MSG_CLICK}));
     EXPECT_EQ(seenAtMessage, (std::vector<std::string>{"inactive", "On"}));
     EXPECT_EQ(root.seen.back(), (GuiMessageSeen{toggle, GUI_MSG_CLICK, 0, nullptr}));
 
-    tap(root, OUTSIDE);  // not a click: the state stays
+    root.tap(INSIDE, OUTSIDE);  // not a click: the state stays
     EXPECT_TRUE(toggle->getActive());
     EXPECT_EQ(root.messages().back(), GUI_MSG_PRESS);
 
     root.seen.clear();
     toggle->setActive(true);
     toggle->setEnabled(false);
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_TRUE(root.seen.empty());
     EXPECT_TRUE(toggle->getActive());
     EXPECT_EQ(toggle->getTitle(), "On");
@@ -61,14 +43,14 @@ TEST(ButtonToggle, AClickFlipsTheStateAndThenReportsIt) {
 TEST(AnimatedButtonToggle, ShowsTheAnimationOfItsStateOrItsDisabledLook) {
     SpriteFL sprite = memorySprite(10);
     MessageLog root;
-    auto* toggle = underRoot(root, new AnimatedButtonToggle(&sprite, false, 7, 8, 9));
+    auto* toggle = root.addAtOrigin(new AnimatedButtonToggle(&sprite, false, 7, 8, 9));
     auto anim = [&] { return toggle->animator.currentAnim; };
     EXPECT_EQ(anim(), 8);
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_TRUE(toggle->getActive());
     EXPECT_EQ(anim(), 7);
     EXPECT_EQ(root.seen.back(), (GuiMessageSeen{toggle, GUI_MSG_CLICK, 0, nullptr}));
-    tap(root);
+    root.tap(INSIDE);
     EXPECT_EQ(anim(), 8);
 
     toggle->setEnabled(false);

@@ -25,10 +25,6 @@ struct NestedPages {
         outer->addChildItem(inner);
         screen.seen.clear();
     }
-    void tap(float x, float y) {
-        screen.translateTouch(TOUCH_BEGAN, 0, _TPoint<float>(x, y));
-        screen.translateTouch(TOUCH_ENDED, 0, _TPoint<float>(x, y));
-    }
 };
 
 }  // namespace
@@ -39,7 +35,7 @@ TEST(Container, PassesEveryMessageUpWithTheInnermostWidgetAsData) {
     printedBy([&] { button = new Button(); });
     button->setSize(50, 50);
     pages.inner->addChildItem(button);
-    pages.tap(10, 10);
+    pages.screen.tap(_TPoint<float>(10, 10));
     EXPECT_EQ(pages.screen.seen, (std::vector<GuiMessageSeen>{{pages.outer, GUI_MSG_PRESS, 0, button},
                                                               {pages.outer, GUI_MSG_CLICK, 0, button}}));
 
@@ -53,7 +49,7 @@ TEST(Container, PassesEveryMessageUpWithTheInnermostWidgetAsData) {
     slider->setPosition(0, 100, 0);
     pages.outer->addChildItem(slider);
     pages.screen.seen.clear();
-    pages.tap(25, 105);
+    pages.screen.tap(_TPoint<float>(25, 105));
     slider->update();
     ASSERT_EQ(pages.screen.messages(), (std::vector<int>{GUI_MSG_CLICK, GUI_MSG_VALUE_CHANGED}));
     EXPECT_EQ(pages.screen.seen[0].data, slider);
@@ -69,7 +65,7 @@ TEST(Container, AHiddenPageTakesNoTouchesButKeepsAnimating) {
     NestedPages pages;
     pages.inner->addChildItem(new RecordingItem("widget", &journal, Rect(0, 0, 50, 50)));
     pages.outer->setVisible(false);
-    pages.tap(10, 10);
+    pages.screen.tap(_TPoint<float>(10, 10));
     pages.screen.childsUpdate();
     EXPECT_EQ(journal, (Journal{"widget update"}));
 }

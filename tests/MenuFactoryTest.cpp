@@ -72,10 +72,6 @@ protected:
         factory->enumChildItems(index, &item);
         return item;
     }
-    void tap(float x, float y) {
-        screen.translateTouch(TOUCH_BEGAN, 0, _TPoint<float>(x, y));
-        screen.translateTouch(TOUCH_ENDED, 0, _TPoint<float>(x, y));
-    }
 
     MessageLog screen;
     MenuFactory* factory = nullptr;
@@ -147,13 +143,13 @@ TEST_F(MenuFactoryScene, FindsTheFirstWidgetOfATitleOrLogsItsAbsence) {
 
 TEST_F(MenuFactoryScene, ClicksAndPressesReachTheScreenWithTheWidgetAsData) {
     GuiItem* fly = child(1);
-    tap(110, 55);
+    screen.tap(_TPoint<float>(110, 55));
     EXPECT_EQ(screen.seen, (std::vector<GuiMessageSeen>{{factory, GUI_MSG_PRESS, 0, fly}, {factory, GUI_MSG_CLICK, 0, fly}}));
     EXPECT_TRUE(static_cast<AnimatedButtonToggle*>(fly)->getActive());
 
     screen.seen.clear();
-    tap(50, 100);
-    tap(150, 100);
+    screen.tap(_TPoint<float>(50, 100));
+    screen.tap(_TPoint<float>(150, 100));
     EXPECT_EQ(screen.seen, (std::vector<GuiMessageSeen>{{factory, GUI_MSG_CLICK, 0, child(6)},
                                                         {factory, GUI_MSG_CLICK, 0, child(7)}}));
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Framework/GUI_Manager/GuiItem.h"
+#include "Framework/State_Manager/AppState.h"
 
 using Journal = std::vector<std::string>;
 
@@ -37,6 +38,8 @@ private:
     Journal* mJournal;
 };
 
+inline const Framework::_TPoint<float> INSIDE(10, 10), OUTSIDE(200, 200);
+
 // One message as its receiver saw it.
 struct GuiMessageSeen {
     Framework::GuiItem* sender;
@@ -63,6 +66,19 @@ public:
         if (onMessage) onMessage();
         return 1;
     }
+    // Adds the item sized 50 x 50 at the origin, around INSIDE and away from OUTSIDE.
+    template <typename T>
+    T* addAtOrigin(T* item) {
+        item->setSize(50, 50);
+        addChildItem(item);
+        return item;
+    }
+    // A touch that begins at one point and ends at another.
+    void tap(Framework::_TPoint<float> begin, Framework::_TPoint<float> end) {
+        translateTouch(Framework::TOUCH_BEGAN, 0, begin);
+        translateTouch(Framework::TOUCH_ENDED, 0, end);
+    }
+    void tap(Framework::_TPoint<float> at) { tap(at, at); }
     std::vector<int> messages() const {
         std::vector<int> kinds;
         for (const GuiMessageSeen& m : seen) kinds.push_back(m.msg);
