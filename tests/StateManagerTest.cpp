@@ -253,6 +253,19 @@ TEST(StateManager, LookupsOfUnknownIds) {
     EXPECT_EQ(manager.findAppState(5), &a);
 }
 
+TEST(StateManager, RemovingAStateThatIsOnLetsTheNextComeOn) {
+    StateManager manager;
+    RecordingState a("a", nullptr), b("b", nullptr);
+    manager.add(1, &a);
+    manager.add(2, &b);
+    manager.changeState(1);
+    frame(manager);
+    manager.remove(&a, false);
+    manager.changeState(2);
+    frame(manager);
+    EXPECT_EQ(b.mStatus, STATUS_ON);
+}
+
 TEST(StateManager, AddingToAnotherManagerMovesTheState) {
     StateManager first, second;
     RecordingState a("a", nullptr);

@@ -213,10 +213,11 @@ void StateManager::unpause() {
 void StateManager::remove(AppStateElement* entry, bool const& destroy) {
     AppState* state = entry->state;
     if (state) {
+        // A state that leaves the registry no longer holds back this manager's switches.
+        uncount(state);
         state->mStateManager = nullptr;
         if (destroy) {
             if (state->mStatus != STATUS_DEAD) state->destroy();
-            uncount(state);
             delete state;
         }
     }
