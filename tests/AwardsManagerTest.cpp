@@ -4,38 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Render_Manager/Font.h"
+#include "Framework/ResourceHUB.h"
 #include "Sources/AwardsManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Game.h"
 #include "Sources/TourData.h"
+#include "support/Captured.h"
 #include "support/RunFolder.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
 namespace {
 
+AwardsManager* manager() { return AwardsManager::getInstance(); }
+CommonData* data() { return CommonData::getInstance(); }
+
+void updateFrames(int frames) {
+    for (int i = 0; i < frames; ++i) manager()->update();
+}
+
+// A new game of the world tour.
+void startWorldGame() {
+    printedBy([] {
+        SwitchTourData(TOUR_CLASSIC);
+        data()->initialize();
+    });
+}
+
 // A new game of the world tour, with the awards' countries unlocked as the test needs.
 class Awards : public testing::Test {
 protected:
-    void SetUp() override {
-        SwitchTourData(TOUR_CLASSIC);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        data()->initialize();
-        testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { startWorldGame(); }
+    void TearDown() override { startWorldGame(); }
 
     static void unlock(int country) { data()->countries.at(country).locked = false; }
-    static void updateFrames(int frames) {
-        for (int i = 0; i < frames; ++i) manager()->update();
-    }
     static const Award& award(const std::string& name) { return data()->awards.at(name); }
-
-    static AwardsManager* manager() { return AwardsManager::getInstance(); }
-    static CommonData* data() { return CommonData::getInstance(); }
 
     RunFolder mFolder;
 };
@@ -141,4 +147,200 @@ TEST_F(Awards, FlightGrantsCountAsNewAwardsOnlyWhenGranted) {
     Game::getInstance()->setAward("Sushi");
     Game::getInstance()->setAward("Sushi");
     EXPECT_EQ(record->newAwards, 1);
+}
+
+namespace {
+
+// A banner on the atlas, drawn from its top-left corner: showing (animation 0) one cell, the red
+// one unless told, closing (1) the green one, each 0.25 s long.
+TtrFile bannerSprite(int showingCell = TILE_RED) {
+    auto still = [](int cell) {
+        TtrAnim anim;
+        anim.layers = {{"Banner", {keyAt(0, cell + 1), keyAt(15, cell + 1)}}};
+        return anim;
+    };
+    TtrFile file;
+    file.tiles = atlasTiles();
+    file.anims = {still(showingCell), still(TILE_GREEN)};
+    return file;
+}
+
+// The banner read again, hidden; nothing of it is drawn.
+void hideBanner() {
+    printedBy([] { AwardsManager::getInstance()->reloadAwardsSprite(); });
+}
+
+// Awards "A" and "B" of the open first country, and the banner sprite without its picture.
+class Banner : public Awards {
+protected:
+    void SetUp() override {
+        Awards::SetUp();
+        RenderManager::getInstance();  // serves the sprite requests
+        for (const char* name : {"A", "B"}) manager()->addAward(name, "", 0, "", 0);
+        writeAsset("Common/Achieve.ttr", bannerSprite().text());
+        hideBanner();
+    }
+    void TearDown() override {
+        Awards::TearDown();
+        hideBanner();
+    }
+
+    // What a player sees of the banner.
+    static std::string phase() {
+        const AnimatorFL& banner = manager()->banner();
+        if (banner.currentAnim == 0) return "showing";
+        return banner.playState == ANIM_PLAYING ? "closing" : "hidden";
+    }
+    struct Run {
+        std::string phase;
+        int frames;
+    };
+    // The phases over the next frames, with how many frames each lasted.
+    static std::vector<Run> phases(int frames) {
+        std::vector<Run> runs;
+        for (int i = 0; i < frames; ++i) {
+            manager()->update();
+            if (runs.empty() || runs.back().phase != phase()) runs.push_back({phase(), 0});
+            ++runs.back().frames;
+        }
+        return runs;
+    }
+};
+
+}  // namespace
+
+TEST_F(Banner, ShowsWhileAnnouncementsRunThenClosesOnceAndHides) {
+    struct Case {
+        std::vector<const char*> granted;
+        int showing;  // frames
+    } cases[] = {
+        {{"A"}, 181},       // three seconds, and the frame the announcement ends in
+        {{"B", "A"}, 361},  // one announcement after the other, the banner open throughout
+    };
+    for (const Case& c : cases) {
+        hideBanner();
+        EXPECT_EQ(phase(), "hidden");
+        for (const char* name : c.granted) ASSERT_TRUE(manager()->setAward(name));
+        const std::vector<Run> runs = phases(c.showing + 60);
+        ASSERT_EQ(runs.size(), 3u) << c.granted.size();
+        EXPECT_EQ(runs[0].phase, "showing");
+        EXPECT_NEAR(runs[0].frames, c.showing, 1);
+        EXPECT_EQ(runs[1].phase, "closing");
+        EXPECT_NEAR(runs[1].frames, 14, 1);  // the 0.25 s of the closing animation, then it has ended
+        EXPECT_EQ(runs[2].phase, "hidden");
+        EXPECT_EQ(manager()->banner().playState, ANIM_ENDED);
+        for (const char* name : c.granted) EXPECT_TRUE(award(name).got) << name;
+        for (const char* name : c.granted) data()->awards.at(name).got = false;
+    }
+}
+
+TEST_F(Banner, AGrantWhileClosingShowsItAgainFromItsStart) {
+    ASSERT_TRUE(manager()->setAward("A"));
+    phases(181 + 5);
+    ASSERT_EQ(phase(), "closing");
+    ASSERT_GT(manager()->banner().animTime, 0.05f);
+
+    ASSERT_TRUE(manager()->setAward("B"));
+    manager()->update();
+    EXPECT_EQ(phase(), "showing");
+    EXPECT_FLOAT_EQ(manager()->banner().animTime, 1.0f / 60.0f);
+    const std::vector<Run> runs = phases(240);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_NEAR(runs[0].frames, 179, 1) << "the rest of its three seconds";
+}
+
+namespace {
+
+// The banner drawn with its sprite on the atlas and a font whose "A" is 8 x 10 units (line height
+// 10, from its "*"); awards "A" and "B" of the open first country. Probes: inside the banner's
+// cell and inside the centred name.
+class BannerDrawing : public SpriteScene {
+protected:
+    void SetUp() override {
+        SpriteScene::SetUp();
+        startWorldGame();
+        for (const char* name : {"A", "B"}) manager()->addAward(name, "", 0, "", 0);
+        writeBanner("", TILE_RED);
+        writeBanner("us", TILE_BLUE);  // the other tour's art
+        forgetBannerPictures();
+        hideBanner();
+
+        const std::string font = std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        writeAsset(font + ".fnt", glyphTable({{'A', 0, 0, 16, 20}, {'*', 0, 0, 16, 20}}));
+        writePicture(font, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                                      [](int x, int y) { return y < 20 && x < 16 ? 0xFFFFFFFFu : 0u; }});
+        mFont = FONT_COMIC2;
+        printedBy([&font] { FONT_COMIC2 = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", font)); });
+    }
+    void TearDown() override {
+        FONT_COMIC2 = mFont;
+        startWorldGame();
+        forgetBannerPictures();
+        hideBanner();
+    }
+
+    static void writeBanner(const std::string& prefix, int showingCell) {
+        writeAsset(prefix + "Common/Achieve.ttr", bannerSprite(showingCell).text());
+        writePicture(prefix + "Common/Achieve", PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
+    }
+    // The registry keeps pictures by name, and a texture dies with its GL context.
+    static void forgetBannerPictures() {
+        printedBy([] {
+            for (const char* name : {"Common/Achieve", "usCommon/Achieve"})
+                ResourceManager::getInstance()->getResource("IMAGE", name)->forceUnload();
+        });
+    }
+    void drawFrame() {
+        glClear(GL_COLOR_BUFFER_BIT);
+        manager()->render(renderer);
+    }
+    void expectDrawn(const Pixel& banner, const Pixel& name, const std::string& what) {
+        drawFrame();
+        EXPECT_TRUE(gl.at(248, 258).near(banner)) << what << ": banner " << gl.at(248, 258);
+        EXPECT_TRUE(gl.at(265, 260).near(name)) << what << ": name " << gl.at(265, 260);
+    }
+
+    Font* mFont = nullptr;
+};
+
+const Pixel NAME{0x1C, 0x45, 0xCE, 255};
+
+}  // namespace
+
+TEST_F(BannerDrawing, AnAnnouncementShowsTheBannerItsNameAfterASecondThenTheClosingBanner) {
+    expectDrawn(BLACK, BLACK, "at start-up");
+    ASSERT_TRUE(manager()->setAward("A"));
+    const struct {
+        int updates;
+        Pixel banner, name;
+        const char* what;
+    } steps[] = {
+        {1, RED, BLACK, "first frame"},
+        {58, RED, BLACK, "just under a second"},
+        {2, RED, NAME, "just over a second"},
+        {60, RED, NAME, "two seconds"},
+    };
+    for (const auto& step : steps) {
+        updateFrames(step.updates);
+        expectDrawn(step.banner, step.name, step.what);
+    }
+    while (!data()->awards.at("A").got) manager()->update();
+    expectDrawn(RED, BLACK, "the frame the announcement ends");
+    manager()->update();
+    expectDrawn(GREEN, BLACK, "closing");
+    updateFrames(15);
+    expectDrawn(BLACK, BLACK, "closed");
+}
+
+TEST_F(BannerDrawing, ATourOfTheOtherTypeReadsTheBannerAgainUnderItsPrefix) {
+    ASSERT_TRUE(manager()->setAward("A"));
+    updateFrames(1);
+    expectDrawn(RED, BLACK, "world tour");
+
+    printedBy([] { SwitchTourData(TOUR_USA); });
+    EXPECT_EQ(manager()->banner().sprite, SPRITE_ACHIEVE);
+    expectDrawn(BLACK, BLACK, "read again: hidden");
+    updateFrames(1);
+    expectDrawn(BLUE, BLACK, "the running announcement shows it again");
+    EXPECT_FLOAT_EQ(manager()->banner().animTime, 1.0f / 60.0f);
 }

@@ -1,8 +1,10 @@
 #include "Sources/AwardsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Framework/Debug_Helpers/SystemOut.h"
+#include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
@@ -15,6 +17,9 @@ namespace {
 
 constexpr float ANNOUNCEMENT_SECONDS = 3.0f;
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr float NAME_SHOWN_BELOW = 2.0f;  // seconds of announcement left
+constexpr int SHOWING = 0, CLOSING = 1;   // the banner's animations
+constexpr unsigned int NAME_COLOR = 0xFF1C45CEu;
 
 }  // namespace
 
@@ -23,9 +28,17 @@ AwardsManager* AwardsManager::getInstance() {
     return spInstance;
 }
 
+AwardsManager::AwardsManager() { resetBanner(); }
+
+void AwardsManager::resetBanner() {
+    mBanner = AnimatorFL(SPRITE_ACHIEVE, -1, 60);
+    mBanner.setAnim(CLOSING, -1);
+    mBanner.stop();
+}
+
 void AwardsManager::update() {
     int got = 0;
-    bool running = false;
+    bool running = false, ended = false;
     for (auto& entry : CommonData::getInstance()->awards) {
         Award& award = entry.second;
         if (award.got) {
@@ -35,13 +48,42 @@ void AwardsManager::update() {
             if (award.bannerTimer > 0.0f)
                 running = true;
             else
-                award.got = true;  // counted from the next frame on
+                award.got = ended = true;  // counted from the next frame on
         }
     }
     GameData::getInstance()->awardsGot = got;
+
+    if (running || ended) {
+        mBanner.setAnim(SHOWING, -1);
+    } else if (mBanner.currentAnim == SHOWING) {
+        mBanner.setAnim(CLOSING, -1);
+        mBanner.play();
+    }
+    mBanner.update();
 }
 
-void AwardsManager::render(RenderManager&) {}
+void AwardsManager::render(RenderManager& renderer) {
+    if (mBanner.currentAnim != SHOWING && mBanner.playState != ANIM_PLAYING) return;
+    renderer.setBlendingMode(BLEND_NORMAL_UNTINTED);
+    Transform at;
+    at.posX = 240;
+    at.posY = 250;
+    at.applyTranslation = true;
+    mBanner.render(renderer, at);
+
+    // The award being announced, once it has shown for a second.
+    const auto& awards = CommonData::getInstance()->awards;
+    const auto named = std::find_if(awards.begin(), awards.end(), [](const auto& entry) {
+        const Award& award = entry.second;
+        return !award.got && award.bannerTimer > 0.0f && award.bannerTimer < NAME_SHOWN_BELOW;
+    });
+    if (named == awards.end()) return;
+    renderer.pushState();
+    renderer.enableColorMultiply();
+    renderer.setColor(Color(NAME_COLOR));
+    renderer.drawText(FONT_COMIC2, named->second.name, 265, 260, ALIGN_CENTER);
+    renderer.popState();
+}
 
 void AwardsManager::addAward(std::string name, std::string description, int reward, std::string serviceId,
                              int countryIndex) {
@@ -61,6 +103,7 @@ bool AwardsManager::setAward(const std::string& name) {
     if (!award) return false;
     award->bannerTimer = ANNOUNCEMENT_SECONDS;
     award->pending = true;  // its money waits to be cashed in
+    mBanner.play();
     return true;
 }
 
@@ -83,6 +126,7 @@ void AwardsManager::syncWithOpenFeint() { SystemOut::getInstance()->write("Synci
 
 void AwardsManager::reloadAwardsSprite() {
     SPRITE_ACHIEVE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Achieve"));
+    resetBanner();
 }
 
 Award* AwardsManager::grantable(const std::string& name) {

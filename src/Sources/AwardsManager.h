@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Framework/Render_Manager/AnimatorFL.h"
+
 namespace Framework {
 
 class Award;
@@ -12,8 +14,9 @@ class RenderManager;
 class AwardsManager {
 public:
     static AwardsManager* getInstance();
-    // Once per frame: counts the awards got and runs the announcements.
+    // Once per frame: counts the awards got, runs the announcements and the banner.
     void update();
+    // The banner and the name of the award being announced, over everything else.
     void render(RenderManager& renderer);
 
     // Files a new award in the table under its name, neither got nor pending; replaces one of that name.
@@ -26,12 +29,19 @@ public:
     // The award of that name, or null.
     Award* getAward(const std::string& name);
     void syncWithOpenFeint();
-    // Reads the banner sprite again, under the current tour's prefix.
+    // Reads the banner sprite again, under the current tour's prefix, and hides the banner.
     void reloadAwardsSprite();
+    // Animation 0 while announcements run, 1 once to close, then hidden.
+    const AnimatorFL& banner() const { return mBanner; }
 
 private:
+    AwardsManager();
+    // The banner on SPRITE_ACHIEVE, hidden: its closing animation, stopped.
+    void resetBanner();
     // The table award that may be granted now, or null (with a log line for a name not in the table).
     Award* grantable(const std::string& name);
+
+    AnimatorFL mBanner;
 };
 
 }  // namespace Framework
