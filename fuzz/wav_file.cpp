@@ -22,14 +22,14 @@ void check(bool holds) {
 }
 
 void writeSeeds(const std::string& folder) {
-    WavSpec stereo8, extension, list;
+    WavShape stereo8, extension, list;
     stereo8.bits = 8;
     stereo8.channels = 2;
     extension.fmtSize = 18;
     list.extraChunk = "LIST";
     list.extraSize = 3;
     int i = 0;
-    for (const WavSpec& seed : {WavSpec{}, stereo8, extension, list})
+    for (const WavShape& seed : {WavShape{}, stereo8, extension, list})
         writeBytes(folder + "/seed" + std::to_string(i++) + ".wav", wavBytes(seed));
 }
 

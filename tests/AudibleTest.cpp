@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 //     build/release/tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='Audible.*'
 TEST(Audible, DISABLED_PlaysAChimeAndALoopingTrackOnTheDesktop) {
     RunFolder folder;
-    WavSpec chime, tone;
+    WavShape chime, tone;
     chime.frames = 44100 / 4;
     chime.period = 100;  // 441 Hz
     tone.frames = 44100 / 2;

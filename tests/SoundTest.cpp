@@ -64,8 +64,8 @@ protected:
 
 using SoundPlay = SoundSettings;
 
-std::vector<unsigned char> withBytes(WavSpec spec, const std::function<void(std::vector<unsigned char>&)>& change) {
-    std::vector<unsigned char> bytes = wavBytes(spec);
+std::vector<unsigned char> withBytes(WavShape shape, const std::function<void(std::vector<unsigned char>&)>& change) {
+    std::vector<unsigned char> bytes = wavBytes(shape);
     change(bytes);
     return bytes;
 }
@@ -139,7 +139,7 @@ TEST(AudioManager, WithoutASoundCardOneLineSaysSoAndSoundsStaySilent) {
             {
                 setenv("ALSOFT_DRIVERS", "wave", 1);  // the wave writer has no file to write to: no device
                 RunFolder folder;
-                writeSound("Buy", wavBytes(WavSpec{}));
+                writeSound("Buy", wavBytes(WavShape{}));
                 AudioManager* manager = nullptr;
                 const std::string printed = stdoutOf([&] { manager = AudioManager::getInstance(); });
                 Sound* buy = static_cast<Sound*>(ResourceManager::getInstance()->getResource("SOUND", "Buy"));
@@ -177,7 +177,7 @@ TEST(SoundFile, ReadsEightAndSixteenBitMonoAndStereoPcm) {
     ASSERT_TRUE(audio.ok());
     RunFolder folder;
     const std::string path = fs::current_path().string() + "/" + SFX + "good.wav";
-    WavSpec withExtension, withList, stereo8, stereo16, mono8;
+    WavShape withExtension, withList, stereo8, stereo16, mono8;
     withExtension.fmtSize = 18;
     withList.extraChunk = "LIST";
     withList.extraSize = 3;  // odd, and not padded
@@ -186,11 +186,11 @@ TEST(SoundFile, ReadsEightAndSixteenBitMonoAndStereoPcm) {
     stereo16.channels = 2;
     stereo16.rate = 22050;
     mono8.bits = 8;
-    const WavSpec specs[] = {WavSpec{}, withExtension, withList, stereo8, stereo16, mono8};
-    for (const WavSpec& spec : specs) {
-        SCOPED_TRACE(std::to_string(spec.bits) + " bits, " + std::to_string(spec.channels) + " channels, fmt " +
-                     std::to_string(spec.fmtSize) + (spec.extraChunk.empty() ? "" : ", a list chunk"));
-        writeSound("good", wavBytes(spec));
+    const WavShape shapes[] = {WavShape{}, withExtension, withList, stereo8, stereo16, mono8};
+    for (const WavShape& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.bits) + " bits, " + std::to_string(shape.channels) + " channels, fmt " +
+                     std::to_string(shape.fmtSize) + (shape.extraChunk.empty() ? "" : ", a list chunk"));
+        writeSound("good", wavBytes(shape));
         unsigned char* data = nullptr;
         unsigned int buffer = 0;
         const Printed printed = printedBy([&] { buffer = loadWave("good", &data); });
@@ -202,10 +202,10 @@ TEST(SoundFile, ReadsEightAndSixteenBitMonoAndStereoPcm) {
         alGetBufferi(buffer, AL_CHANNELS, &channels);
         alGetBufferi(buffer, AL_FREQUENCY, &rate);
         alGetBufferi(buffer, AL_SIZE, &size);
-        const std::vector<unsigned char> samples = wavSamples(spec);
-        EXPECT_EQ(bits, spec.bits);
-        EXPECT_EQ(channels, spec.channels);
-        EXPECT_EQ(rate, static_cast<ALint>(spec.rate));
+        const std::vector<unsigned char> samples = wavSamples(shape);
+        EXPECT_EQ(bits, shape.bits);
+        EXPECT_EQ(channels, shape.channels);
+        EXPECT_EQ(rate, static_cast<ALint>(shape.rate));
         EXPECT_EQ(size, static_cast<ALint>(samples.size()));
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(std::vector<unsigned char>(data, data + samples.size()), samples);
@@ -220,7 +220,7 @@ TEST(SoundFile, ABadFileIsRefusedWithALineNamingItAndLeavesNothingBehind) {
     RunFolder folder;
     const std::string relative = SFX + "bad.wav", full = fs::current_path().string() + "/" + relative;
     const std::string invalid = "Invalid wav file: " + relative + "\n";
-    WavSpec notPcm, shortFmt, deep, threeChannels, noData, hugeData, listPastEnd, noRate;
+    WavShape notPcm, shortFmt, deep, threeChannels, noData, hugeData, listPastEnd, noRate;
     notPcm.format = 3;
     shortFmt.fmtSize = 14;
     deep.bits = 24;
@@ -289,7 +289,7 @@ TEST_F(SoundPlay, TwelveSourcesInTurnAndAWarningWhenAllStillPlay) {
     LoopbackAudio audio;
     ASSERT_TRUE(audio.ok());
     RunFolder folder;
-    WavSpec long1s;
+    WavShape long1s;
     long1s.frames = LoopbackAudio::RATE;  // nothing is rendered, so it plays until stopped
     writeSound("Long", wavBytes(long1s));
     LoadedSound sound("Long");
@@ -323,7 +323,7 @@ TEST_F(SoundPlay, IsHeardOnceOrLoopedAtTheSettingsVolumeUntilStopped) {
     LoopbackAudio audio;
     ASSERT_TRUE(audio.ok());
     RunFolder folder;
-    WavSpec blip;
+    WavShape blip;
     blip.frames = 441;  // 10 ms
     writeSound("Blip", wavBytes(blip));
     LoadedSound sound("Blip");
@@ -376,7 +376,7 @@ TEST_F(SoundPlay, ABadFileLoadsAsASilentSound) {
 TEST(SoundRegistry, ASoundIsLoadedOnceAndSharedAndUnloadKeepsItPlayable) {
     AudioManager::getInstance();
     RunFolder folder;
-    writeSound("Shared chime", wavBytes(WavSpec{}));
+    writeSound("Shared chime", wavBytes(WavShape{}));
     ResourceManager* registry = ResourceManager::getInstance();
     auto* sound = static_cast<Sound*>(registry->getResource("SOUND", "Shared chime"));
     ASSERT_NE(sound, nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct WavSpec {
+struct WavShape {
     int format = 1;  // 1 is PCM
     int channels = 1;
     int bits = 16;
@@ -29,44 +29,44 @@ inline void putLittleEndian(std::vector<unsigned char>& out, uint32_t value, int
 inline void putId(std::vector<unsigned char>& out, const std::string& id) { out.insert(out.end(), id.begin(), id.end()); }
 
 // The samples of the data chunk alone.
-inline std::vector<unsigned char> wavSamples(const WavSpec& spec) {
+inline std::vector<unsigned char> wavSamples(const WavShape& shape) {
     std::vector<unsigned char> samples;
-    for (int i = 0; i < spec.frames * spec.channels; ++i) {
-        const int frame = i / spec.channels;
-        const int value = spec.period > 0 && frame % spec.period >= spec.period / 2 ? -spec.value : spec.value;
-        if (spec.bits == 8) samples.push_back(static_cast<unsigned char>(128 + value));
-        else putLittleEndian(samples, static_cast<uint32_t>(value), spec.bits / 8);
+    for (int i = 0; i < shape.frames * shape.channels; ++i) {
+        const int frame = i / shape.channels;
+        const int value = shape.period > 0 && frame % shape.period >= shape.period / 2 ? -shape.value : shape.value;
+        if (shape.bits == 8) samples.push_back(static_cast<unsigned char>(128 + value));
+        else putLittleEndian(samples, static_cast<uint32_t>(value), shape.bits / 8);
     }
     return samples;
 }
 
-inline std::vector<unsigned char> wavBytes(const WavSpec& spec) {
-    const std::vector<unsigned char> samples = wavSamples(spec);
+inline std::vector<unsigned char> wavBytes(const WavShape& shape) {
+    const std::vector<unsigned char> samples = wavSamples(shape);
     std::vector<unsigned char> body;
     putId(body, "WAVEfmt ");
-    putLittleEndian(body, static_cast<uint32_t>(spec.fmtSize), 4);
-    const int blockAlign = spec.channels * spec.bits / 8;
+    putLittleEndian(body, static_cast<uint32_t>(shape.fmtSize), 4);
+    const int blockAlign = shape.channels * shape.bits / 8;
     const struct {
         uint32_t value;
         int bytes;
-    } fmt[] = {{uint32_t(spec.format), 2},
-               {uint32_t(spec.channels), 2},
-               {spec.rate, 4},
-               {spec.rate * blockAlign, 4},
+    } fmt[] = {{uint32_t(shape.format), 2},
+               {uint32_t(shape.channels), 2},
+               {shape.rate, 4},
+               {shape.rate * blockAlign, 4},
                {uint32_t(blockAlign), 2},
-               {uint32_t(spec.bits), 2}};
+               {uint32_t(shape.bits), 2}};
     std::vector<unsigned char> fields;
     for (const auto& field : fmt) putLittleEndian(fields, field.value, field.bytes);
-    fields.resize(spec.fmtSize > 0 ? spec.fmtSize : 0, 0);  // cut short or padded with an extension
+    fields.resize(shape.fmtSize > 0 ? shape.fmtSize : 0, 0);  // cut short or padded with an extension
     body.insert(body.end(), fields.begin(), fields.end());
-    if (!spec.extraChunk.empty()) {
-        putId(body, spec.extraChunk);
-        putLittleEndian(body, spec.extraSize, 4);
-        body.resize(body.size() + spec.extraSize, 'x');
+    if (!shape.extraChunk.empty()) {
+        putId(body, shape.extraChunk);
+        putLittleEndian(body, shape.extraSize, 4);
+        body.resize(body.size() + shape.extraSize, 'x');
     }
-    if (spec.withData) {
+    if (shape.withData) {
         putId(body, "data");
-        putLittleEndian(body, spec.dataSize < 0 ? uint32_t(samples.size()) : uint32_t(spec.dataSize), 4);
+        putLittleEndian(body, shape.dataSize < 0 ? uint32_t(samples.size()) : uint32_t(shape.dataSize), 4);
         body.insert(body.end(), samples.begin(), samples.end());
     }
     std::vector<unsigned char> file;
