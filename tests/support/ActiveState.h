@@ -11,29 +11,34 @@
 //     ASSERT_TRUE(active.ok());
 //     active.state.mTime = 2.9f;
 //
-// Any other registered state is switched off on the way; none is active afterwards.
+// Any other registered state is switched off on the way; none is active afterwards. A test may
+// make a screen of its own the active one instead: ActiveState active(&screen).
 class ActiveState {
 public:
     static constexpr int ID = 9001;
 
-    ActiveState() {
+    ActiveState() : ActiveState(nullptr) {}
+    explicit ActiveState(Framework::AppState* screen) : mScreen(screen ? screen : &state) {
         Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
-        manager->add(ID, &state);
+        manager->add(ID, mScreen);
         manager->changeState(ID);
-        for (int pass = 0; pass < 10 && manager->getActiveState() != &state; ++pass) manager->update();
+        for (int pass = 0; pass < 10 && manager->getActiveState() != mScreen; ++pass) manager->update();
     }
     // Switched off and dead first: a state removed while on would stay counted as on, and keep every
     // later state from coming on.
     ~ActiveState() {
         Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
-        manager->kill(&state);
-        for (int pass = 0; pass < 10 && state.mStatus != Framework::STATUS_DEAD; ++pass) manager->update();
-        manager->remove(&state, false);
+        manager->kill(mScreen);
+        for (int pass = 0; pass < 10 && mScreen->mStatus != Framework::STATUS_DEAD; ++pass) manager->update();
+        manager->remove(mScreen, false);
     }
     ActiveState(const ActiveState&) = delete;
     ActiveState& operator=(const ActiveState&) = delete;
 
-    bool ok() const { return Framework::MainApp::getInstance()->getStateManager()->getActiveState() == &state; }
+    bool ok() const { return Framework::MainApp::getInstance()->getStateManager()->getActiveState() == mScreen; }
 
     Framework::AppState state;
+
+private:
+    Framework::AppState* mScreen;
 };

@@ -16,4 +16,6 @@ void Game::setAward(std::string name) {
 
 void Game::setState(int s) { state = s; }
 
+void Game::calibrateAccel() {}
+
 }  // namespace Framework

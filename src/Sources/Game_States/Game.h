@@ -20,6 +20,8 @@ public:
     void setAward(std::string name);
     // Switches the flight state.
     void setState(int s);
+    // Takes the present tilt as the neutral one.
+    static void calibrateAccel();
 
     int state = 0;
 };
