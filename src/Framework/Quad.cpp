@@ -77,7 +77,7 @@ void Quad::setColor(unsigned int const& c0, unsigned int const& c1, unsigned int
 }
 
 void Quad::rotate(float const& degrees) {
-    const float radians = static_cast<float>(degrees * 3.141592653589793 / 180.0);
+    const float radians = getRad(degrees);
     const float c = std::cos(radians), s = std::sin(radians);
     for (QuadVertex& v : mVertices) {
         const float x = v.x, y = v.y;

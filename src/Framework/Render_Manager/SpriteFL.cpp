@@ -1,7 +1,6 @@
 #include "Framework/Render_Manager/SpriteFL.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -100,11 +99,10 @@ FrameFL keyframe(int const (&v)[KEYFRAME_LINES], float unit, float frameTime) {
     t.scaleY = static_cast<float>(v[6]) / 1000.0f;
     t.rotZ = static_cast<float>(v[7]) / 1000.0f;
     // The drawing moves by the pivot after turning, so the file's unturned offset is turned here.
-    const float px = static_cast<float>(v[8]) / unit, py = static_cast<float>(v[9]) / unit;
-    const float theta = static_cast<float>(t.rotZ * 3.141592653589793 / 180.0);
-    const float c = std::cos(theta), s = std::sin(theta);
-    t.pivotX = px * c + py * s;
-    t.pivotY = py * c - px * s;
+    const _TPoint<float> pivot = rotatePoint(
+        _TPoint<float>(static_cast<float>(v[8]) / unit, static_cast<float>(v[9]) / unit), getRad(t.rotZ));
+    t.pivotX = pivot.x;
+    t.pivotY = pivot.y;
     float Color::*const channels[] = {&Color::r, &Color::g, &Color::b, &Color::a};
     for (int i = 0; i < 4; ++i) f.color.*channels[i] = static_cast<float>(v[10 + i]) / 100.0f;
     return f;
