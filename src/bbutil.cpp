@@ -13,6 +13,8 @@
 #include <ctime>
 #include <vector>
 
+#include "Framework/Utils.h"
+
 uint32_t timeIntervalSinceReferenceDate() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -70,12 +72,6 @@ int failScreen(const char* call) {
 int failQuietly() {
     bbutil_terminate();
     return 1;
-}
-
-unsigned int nextPowerOfTwo(unsigned int value) {
-    unsigned int result = 1;
-    while (result < value) result <<= 1;
-    return result;
 }
 
 }  // namespace
@@ -350,7 +346,8 @@ font_t* bbutil_load_font(const char* path, int point_size, int dpi) {
         cellWidth = std::max(cellWidth, face->glyph->bitmap.width);
         cellHeight = std::max(cellHeight, face->glyph->bitmap.rows);
     }
-    const unsigned int textureWidth = nextPowerOfTwo(16 * cellWidth), textureHeight = nextPowerOfTwo(8 * cellHeight);
+    const unsigned int textureWidth = Framework::nextPowerOfTwo(16 * cellWidth),
+                       textureHeight = Framework::nextPowerOfTwo(8 * cellHeight);
     auto* image = static_cast<GLubyte*>(calloc(size_t(textureWidth) * textureHeight, 2));
     if (!image) {
         fprintf(stderr, "Failed to allocate memory for font texture\n");

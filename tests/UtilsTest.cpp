@@ -65,6 +65,11 @@ TEST(Utils, GeometryHelpers) {
     EXPECT_NEAR(p.y, -1, 1e-6);
 }
 
+TEST(Utils, NextPowerOfTwoIsTheSmallestNotBelow) {
+    const unsigned int cases[][2] = {{0, 1}, {1, 1}, {3, 4}, {64, 64}, {600, 1024}, {1025, 2048}};
+    for (const auto& c : cases) EXPECT_EQ(nextPowerOfTwo(c[0]), c[1]) << c[0];
+}
+
 TEST(Utils, ColorUnpacksChannels) {
     Color c(0x80FF4000u);
     EXPECT_EQ(c.argb, 0x80FF4000u);

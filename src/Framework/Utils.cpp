@@ -79,6 +79,12 @@ int getRand(int min, int max) {
     return min + std::rand() % (max - min);
 }
 
+unsigned int nextPowerOfTwo(unsigned int value) {
+    unsigned int result = 1;
+    while (result < value) result <<= 1;
+    return result;
+}
+
 }  // namespace Framework
 
 int getUpdateCount() {

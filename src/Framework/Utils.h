@@ -60,6 +60,9 @@ float easeNone(float b, float c, float t, float d);
 // min + rand() % (max - min); an empty range yields min.
 int getRand(int min, int max);
 
+// The smallest power of two not below value (1 for 0): the side of a texture holding value pixels.
+unsigned int nextPowerOfTwo(unsigned int value);
+
 }  // namespace Framework
 
 constexpr float SCREEN_WIDTH = 480.0f;

@@ -72,12 +72,6 @@ struct PngDecode {
     }
 };
 
-png_uint_32 nextPowerOfTwo(png_uint_32 n) {
-    png_uint_32 p = 1;
-    while (p < n) p <<= 1;
-    return p;
-}
-
 // Reads the open file into d.pixels. libpng reports its errors by a long jump back here, so this
 // function holds nothing that needs destroying; d owns every allocation.
 bool readPng(PngDecode& d, char const* path) {
@@ -116,8 +110,8 @@ bool readPng(PngDecode& d, char const* path) {
 
     png_set_interlace_handling(d.png);
     png_read_update_info(d.png, d.info);
-    d.texWidth = nextPowerOfTwo(d.width);
-    d.texHeight = nextPowerOfTwo(d.height);
+    d.texWidth = Framework::nextPowerOfTwo(d.width);
+    d.texHeight = Framework::nextPowerOfTwo(d.height);
     const size_t stride = static_cast<size_t>(d.texWidth) * channels;
     if (png_get_rowbytes(d.png, d.info) != static_cast<size_t>(d.width) * channels) {
         std::fprintf(stderr, "Unexpected PNG row size in texture: %s\n", path);
