@@ -30,9 +30,7 @@ void Font::unload() {}
 bool Font::load() {
     SystemOut& out = *SystemOut::getInstance();
     mImage = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", mName));
-    char* built = getFilePath(mName.c_str(), "fnt");
-    const std::string path = built;
-    delete[] built;
+    const std::string path = filePath(mName, "fnt");
     BinaryReader table(path);
     if (!table.isOpen()) {
         out.write(strFormat("ERROR in line %i - file %s", 59, "../src/Framework/Resource_Manager/Font"));

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Framework/mac/Paths.h"
+
 namespace Framework {
 
 Image::Image() : Resource("IMAGE") {}
@@ -35,7 +37,7 @@ void Image::unload() {
 }  // namespace Framework
 
 unsigned int loadTexture(char const* name, Framework::TextureSize* size) {
-    const std::string path = std::string("./app/native/assets/") + name + ".png";
+    const std::string path = ASSET_FOLDER + std::string(name) + ".png";
     std::printf("loadTexture: %s\n", path.c_str());
     int width = 0, height = 0;
     float textureWidth = 0, textureHeight = 0;

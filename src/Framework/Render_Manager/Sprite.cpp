@@ -35,9 +35,7 @@ bool Sprite::reset() { return true; }
 
 bool Sprite::load() {
     unload();
-    char* built = getFilePath("IMGZ", "bin");
-    const std::string path = built;
-    delete[] built;
+    const std::string path = filePath("IMGZ", "bin");
     BinaryReader bank(path);
     if (!bank.isOpen()) {
         std::printf("IMGZ file not found! Initialization failed.");

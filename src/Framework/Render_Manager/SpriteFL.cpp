@@ -166,9 +166,7 @@ bool SpriteFL::load() {
 
     std::string path;
     std::unique_ptr<std::ifstream> file = openWithTourPrefix(filePart, [&path](std::string const& name) {
-        char* built = getFilePath(name.c_str(), "ttr");
-        path = built;
-        delete[] built;
+        path = filePath(name, "ttr");
         auto opened = std::make_unique<std::ifstream>(path);
         if (!opened->is_open()) opened.reset();
         return opened;

@@ -14,9 +14,11 @@ char* copyOf(std::string const& text) {
 
 }  // namespace
 
-char* getFilePath(char const* name, char const* extension) {
-    char* path = copyOf(std::string("./app/native/assets/") + name + "." + extension);
-    std::printf("getfilePath: %s\n", path);
+char* getFilePath(char const* name, char const* extension) { return copyOf(filePath(name, extension)); }
+
+std::string filePath(std::string const& name, char const* extension) {
+    const std::string path = ASSET_FOLDER + name + "." + extension;
+    std::printf("getfilePath: %s\n", path.c_str());
     return path;
 }
 

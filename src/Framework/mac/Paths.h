@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Asset file names and the folders of the device; strings returned as char* belong to the caller
 // (delete[]).
 
-// "./app/native/assets/<name>.<extension>"
+// The folder, relative to the working directory, that every asset is read from.
+constexpr char ASSET_FOLDER[] = "./app/native/assets/";
+
+// "./app/native/assets/<name>.<extension>", printed as it is made.
 char* getFilePath(char const* name, char const* extension);
+// The same path as a string.
+std::string filePath(std::string const& name, char const* extension);
 // first and second joined by one "/".
 char* concatePath(char const* first, char const* second);
 // Appends part to the path held in a buffer of size bytes: a "/" unless the path ends with one, then
