@@ -19,10 +19,8 @@ bool ResManagerBase::isValidResourceType(char const* type) const {
 
 void ResManagerBase::removeResourceType(char const* type) {
     mResourceTypes.erase(std::remove(mResourceTypes.begin(), mResourceTypes.end(), type), mResourceTypes.end());
-    if (!mResourceTypes.empty()) return;
     // Dropped by pointer: the registry finds managers by their keys, and this one has none left.
-    std::vector<ResManagerBase*>& managers = ResourceManager::getInstance()->mResManagers;
-    managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
+    if (mResourceTypes.empty()) ResourceManager::getInstance()->unregisterResManager(this);
 }
 
 Resource* ResManagerBase::findResource(char const* type, char const* name) const {

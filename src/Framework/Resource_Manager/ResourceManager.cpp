@@ -57,8 +57,11 @@ void ResourceManager::registerResManagerType(char const* type, ResManagerBase* m
 }
 
 void ResourceManager::unregisterResManagerType(char const* type) {
-    ResManagerBase* manager = findResManager(type);
-    if (manager) mResManagers.erase(std::remove(mResManagers.begin(), mResManagers.end(), manager), mResManagers.end());
+    if (ResManagerBase* manager = findResManager(type)) unregisterResManager(manager);
+}
+
+void ResourceManager::unregisterResManager(ResManagerBase* manager) {
+    mResManagers.erase(std::remove(mResManagers.begin(), mResManagers.end(), manager), mResManagers.end());
 }
 
 ResManagerBase* ResourceManager::findResManager(char const* type) const {

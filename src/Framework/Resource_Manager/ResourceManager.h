@@ -25,6 +25,7 @@ public:
 
     void registerResManagerType(char const* type, ResManagerBase* manager);
     void unregisterResManagerType(char const* type);
+    void unregisterResManager(ResManagerBase* manager);
     // The last registered manager that accepts the key, or null.
     ResManagerBase* findResManager(char const* type) const;
     // Makes and registers a resource with a given id, without counting or loading it.
