@@ -68,6 +68,9 @@ unsigned int nextPowerOfTwo(unsigned int value);
 constexpr float SCREEN_WIDTH = 480.0f;
 constexpr float SCREEN_HEIGHT = 320.0f;
 
+// The time of one update: the game assumes 60 frames a second and steps every timer by this much.
+constexpr float FRAME_TIME = 1.0f / 60.0f;
+
 // Updates and seconds of the active state; 0 while none is active.
 int getUpdateCount();
 float getRuntime();

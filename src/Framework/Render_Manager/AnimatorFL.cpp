@@ -53,7 +53,7 @@ void AnimatorFL::update() {
     if (playState != ANIM_PLAYING || currentAnim == -1) return;
     const AnimFL* a = getAnim();
     if (!a) return;  // a sprite without animations never advances
-    animTime += (fps / 60.0f) * 0.016666668f;
+    animTime += (fps / 60.0f) * FRAME_TIME;
     if (animTime < a->duration) return;
     if (nextAnim != -1)
         setAnim(nextAnim, -1);

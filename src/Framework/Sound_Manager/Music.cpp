@@ -3,16 +3,15 @@
 #include <cstdio>
 
 #include "Framework/Sound_Manager/Sound.h"
+#include "Framework/Utils.h"
 #include "SoundPlayer.h"
 
 namespace Framework {
 
 namespace {
 
-constexpr float kUpdateTime = 0.016666668f;  // one update at 60 a second
-
 // A fade time of 0 or less takes one update.
-float fadeTime(float time) { return time > 0 ? time : kUpdateTime; }
+float fadeTime(float time) { return time > 0 ? time : FRAME_TIME; }
 
 }  // namespace
 
@@ -77,13 +76,13 @@ void Music::stop(float time) {
 }
 
 void Music::fadeOn(float time) {
-    mfVolumeStep = (mfVolumeToGo - mfVolume) * kUpdateTime / fadeTime(time);
+    mfVolumeStep = (mfVolumeToGo - mfVolume) * FRAME_TIME / fadeTime(time);
     mbFadingOff = false;
     std::printf("fadeOn %f\n", mfVolumeStep);
 }
 
 void Music::fadeOff(float time) {
-    mfVolumeStep = -kUpdateTime * mfVolume / fadeTime(time);
+    mfVolumeStep = -FRAME_TIME * mfVolume / fadeTime(time);
     mbFadingOff = true;
     std::printf("fadeOff %f\n", mfVolumeStep);
 }

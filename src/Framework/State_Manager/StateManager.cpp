@@ -4,10 +4,6 @@
 
 namespace Framework {
 
-namespace {
-constexpr float kFrameTime = 0.016666668f;
-}
-
 StateManager::~StateManager() {
     for (AppStateElement* entry : mStates) delete entry;
 }
@@ -171,7 +167,7 @@ void StateManager::update(AppState*& state) {
         }
     }
     if (state->mStatus > STATUS_HIDDEN) {
-        state->mTime += kFrameTime;
+        state->mTime += FRAME_TIME;
         state->mUpdateCount += 1;
         state->update();
     }
