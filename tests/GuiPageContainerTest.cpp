@@ -192,3 +192,15 @@ TEST_F(PageContainer, OnlyThePagesInViewAreUpdatedAndDrawn) {
         EXPECT_EQ(journal, c.expected) << c.scrollX;
     }
 }
+
+TEST(PageContainerWithoutWidth, RestsOnItsFirstPage) {
+    Journal journal;
+    Pages pages;
+    pages.addPage(new RecordingPage(0, &journal));
+    pages.onTouchBegin(_TPoint<float>(10, 10));
+    pages.onTouchEnd(_TPoint<float>(30, 10));
+    pages.update();
+    EXPECT_EQ(pages.targetX, 0);
+    EXPECT_EQ(pages.currentPage, 0);
+    EXPECT_TRUE(pages.changes.empty());
+}

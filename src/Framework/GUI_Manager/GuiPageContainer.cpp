@@ -60,8 +60,12 @@ void GuiPageContainer::release(_TPoint<float> p) {
     touching = false;
     if (!enabled) return;
     follow(p);
-    const float w = rect.w;
-    targetX = static_cast<float>(static_cast<int>((scrollX + w * 0.5f) / w)) * w;
+    targetX = static_cast<float>(pageAt(scrollX)) * rect.w;
+}
+
+int GuiPageContainer::pageAt(float x) const {
+    // A container without width has every page at 0.
+    return rect.w > 0 ? static_cast<int>((x + rect.w * 0.5f) / rect.w) : 0;
 }
 
 bool GuiPageContainer::inView(int page) const {
@@ -75,7 +79,7 @@ void GuiPageContainer::updatePages() {
         const float d = (targetX - scrollX) * 0.25f;
         if (d > -2 && d < 2) {
             scrollX = targetX;
-            const int page = static_cast<int>((targetX + rect.w * 0.5f) / rect.w);
+            const int page = pageAt(targetX);
             if (page != currentPage) {
                 currentPage = page;
                 onPageChanged(page);

@@ -51,6 +51,8 @@ private:
     // Follows the finger to p.
     void follow(_TPoint<float> p);
     void release(_TPoint<float> p);
+    // The page whose boundary is nearest to x.
+    int pageAt(float x) const;
     bool inView(int page) const;
 };
 
