@@ -3,12 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Framework/Render_Manager/Font.h"
-#include "Framework/Render_Manager/Image.h"
-#include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
-#include "Framework/Sound_Manager/Music.h"
-#include "Framework/Sound_Manager/Sound.h"
 #include "Sources/Game_States/LoadEvent.h"
 
 namespace Framework {
@@ -28,31 +23,6 @@ public:
     T** mTarget;
     std::string mAssetName;
     char const* mType;  // the registry's key for T
-};
-
-class LoadFontEvent : public LoadResourceEvent<Font> {
-public:
-    LoadFontEvent(Font** target, std::string name) : LoadResourceEvent("FONT", target, std::move(name)) {}
-};
-
-class LoadImageEvent : public LoadResourceEvent<Image> {
-public:
-    LoadImageEvent(Image** target, std::string name) : LoadResourceEvent("IMAGE", target, std::move(name)) {}
-};
-
-class LoadSpriteFLEvent : public LoadResourceEvent<SpriteFL> {
-public:
-    LoadSpriteFLEvent(SpriteFL** target, std::string name) : LoadResourceEvent("SPRITEFL", target, std::move(name)) {}
-};
-
-class LoadSoundEvent : public LoadResourceEvent<Sound> {
-public:
-    LoadSoundEvent(Sound** target, std::string name) : LoadResourceEvent("SOUND", target, std::move(name)) {}
-};
-
-class LoadMusicEvent : public LoadResourceEvent<Music> {
-public:
-    LoadMusicEvent(Music** target, std::string name) : LoadResourceEvent("MUSIC", target, std::move(name)) {}
 };
 
 }  // namespace Framework

@@ -2,7 +2,11 @@
 
 #include "Framework/Debug_Helpers/SystemOut.h"
 #include "Framework/Utils.h"
-#include "Sources/Game_States/LoadResourceEvent.h"
+#include "Sources/Game_States/LoadFontEvent.h"
+#include "Sources/Game_States/LoadImageEvent.h"
+#include "Sources/Game_States/LoadMusicEvent.h"
+#include "Sources/Game_States/LoadSoundEvent.h"
+#include "Sources/Game_States/LoadSpriteFLEvent.h"
 #include "Sources/Game_States/PauseEvent.h"
 
 namespace Framework {
