@@ -5,19 +5,11 @@
 
 #include "Framework/Render_Manager/AnimatorFL.h"
 #include "Framework/Utils.h"
+#include "Sources/Tip.h"
 
 namespace Framework {
 
 class RenderManager;
-
-// One queued line of the dialog: its text (drawn unchanged) and who speaks and where it stands.
-struct Tip {
-    std::string text;
-    bool tolvoSpeaks = false;   // the bird's portrait speaks
-    bool mentorSpeaks = false;  // the mentor's portrait speaks
-    bool textOnRight = false;   // with a speaker, the text is right-aligned at x 342
-    bool boxAtBottom = false;   // else the whole dialog stands 180 units higher
-};
 
 // Set by a touch that began, cleared when it ends: one tap advances the dialog by one line only.
 extern bool gWaitTouchRelease;
