@@ -44,7 +44,7 @@ struct SongTrack {
     const char* name;
 };
 
-const SongTrack kSongTracks[] = {
+const SongTrack SONG_TRACKS[] = {
     {nullptr, nullptr},
     {&MUSIC_GROOVIETOLVOES, "BGM/Groovie Tolvoes"},
     {&MUSIC_SHOP, "BGM/Theres a Tolvo in my Martini"},
@@ -56,7 +56,7 @@ const SongTrack kSongTracks[] = {
 // The track of a song, or null for none and for the songs that are only recorded.
 const SongTrack* trackOf(MainApp::SongID id) {
     const bool hasTrack = id > MainApp::SONG_NONE && id <= MainApp::SONG_TRIP;
-    return hasTrack ? &kSongTracks[id] : nullptr;
+    return hasTrack ? &SONG_TRACKS[id] : nullptr;
 }
 
 bool musicOn() { return Music::getSettings(SETTING_STATUS) != 0; }

@@ -210,7 +210,6 @@ const Script FIRST_FLIGHT_SCRIPT = {
 // The half-way line of the world tour, in distance units.
 constexpr float HALF_WAY_DISTANCE = 2925.0f;
 
-
 }  // namespace
 
 TourClassic::TourClassic() {

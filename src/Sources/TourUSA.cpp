@@ -150,7 +150,6 @@ const Script PRE_ENDING_SCRIPT = {
     {0, 0, 0, 0, "Presenter: Well, now I've seen it all, folks!"},
 };
 
-
 }  // namespace
 
 TourUSA::TourUSA() {
