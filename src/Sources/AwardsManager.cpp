@@ -8,6 +8,7 @@
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
+#include "Framework/Utils.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 
@@ -16,7 +17,6 @@ namespace Framework {
 namespace {
 
 constexpr float ANNOUNCEMENT_SECONDS = 3.0f;
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr float NAME_SHOWN_BELOW = 2.0f;  // seconds of announcement left
 constexpr int SHOWING = 0, CLOSING = 1;   // the banner's animations
 constexpr unsigned int NAME_COLOR = 0xFF1C45CEu;
@@ -44,7 +44,7 @@ void AwardsManager::update() {
         if (award.got) {
             ++got;
         } else if (!running && award.bannerTimer > 0.0f) {
-            award.bannerTimer -= FRAME_SECONDS;
+            award.bannerTimer -= FRAME_TIME;
             if (award.bannerTimer > 0.0f)
                 running = true;
             else

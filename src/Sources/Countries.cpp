@@ -2,6 +2,7 @@
 
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/ResourceHUB.h"
+#include "Framework/Utils.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Game.h"
@@ -13,7 +14,6 @@ namespace Framework {
 
 namespace {
 
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr float BANNER_SECONDS = 4.0f;
 
 }  // namespace
@@ -31,7 +31,7 @@ void Countries::clear() {
 
 void Countries::update() {
     if (countryBannerTimer != 0) {
-        countryBannerTimer -= FRAME_SECONDS;
+        countryBannerTimer -= FRAME_TIME;
         if (countryBannerTimer < 0) countryBannerTimer = 0;
     }
     const int count = static_cast<int>(CommonData::getInstance()->countries.size());

@@ -8,12 +8,12 @@
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
+#include "Framework/Utils.h"
 
 namespace Framework {
 
 namespace {
 
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr float TYPE_INTERVAL = 0.01f;  // shorter than a frame: one character a frame
 constexpr float RAISED_BY = 180.0f;     // how much higher the dialog stands when not at the bottom
 constexpr unsigned int TEXT_COLOR = 0xFF5C302Cu;
@@ -78,7 +78,7 @@ void TipsDialog::update() {
     if (boxAnim.currentAnim == BOX_CLOSE && (boxAnim.playState == ANIM_ENDED || !boxAnim.getAnim()))
         shown = active = false;
 
-    typeTimer += FRAME_SECONDS;
+    typeTimer += FRAME_TIME;
     if (typeTimer > TYPE_INTERVAL) {
         ++charsShown;
         typeTimer = 0;

@@ -7,6 +7,7 @@
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/State_Manager/StateManager.h"
+#include "Framework/Utils.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Loader.h"
 #include "Sources/MainApp.h"
@@ -20,7 +21,6 @@ bool gIsFirstCoolLoading = true;
 
 namespace {
 
-constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int TOLVO_ANIM_FLY = 3;
 constexpr int COOL_BACKGROUND_ANIM = 28;  // of the in-game sprite
 
@@ -72,11 +72,11 @@ bool Loading::initialize() {
 
 bool Loading::updateTransition(int status, int) {
     if (status == STATUS_ENTERING) {
-        fade += FRAME_SECONDS;
+        fade += FRAME_TIME;
         return fade > 1.0f;
     }
     if (status == STATUS_LEAVING) {
-        fade -= FRAME_SECONDS;
+        fade -= FRAME_TIME;
         return fade < 0.0f;
     }
     return true;
@@ -93,7 +93,7 @@ void Loading::pace(bool first, float interval) {
 
 void Loading::update() {
     animator.update();
-    mStepTimer += FRAME_SECONDS;
+    mStepTimer += FRAME_TIME;
     if (mFastMode)
         updateFast();
     else

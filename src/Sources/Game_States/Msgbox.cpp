@@ -8,6 +8,7 @@
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/State_Manager/StateManager.h"
+#include "Framework/Utils.h"
 #include "Sources/MainApp.h"
 #include "Sources/TourData.h"
 
@@ -16,7 +17,6 @@ namespace Framework {
 namespace {
 
 constexpr int LINE_HEIGHT_CUT = 4;
-constexpr float FRAME_TIME = 1.0f / 60.0f;
 constexpr char DATA_DELETED[] = "Data deleted successfully!";
 
 // The box that answers a box, by its title and the button clicked.
