@@ -2,9 +2,11 @@
 #include <AL/alut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -371,6 +373,31 @@ TEST_F(SoundPlay, ABadFileLoadsAsASilentSound) {
     EXPECT_EQ(alGetError(), AL_NO_ERROR);  // the failed binding leaves no error behind
     EXPECT_EQ(sound->play(false), 0);
     EXPECT_LE(LoopbackAudio::peak(audio.render(441)), LoopbackAudio::SILENT);
+}
+
+TEST(SoundRegistry, LoadedAgainAfterAnUnloadItGivesBackTheSourcesAndBufferOfItsLastLoad) {
+    LoopbackAudio audio;
+    ASSERT_TRUE(audio.ok());
+    RunFolder folder;
+    writeSound("Again", wavBytes(WavShape{}));
+    LoadedSound sound("Again");
+    const std::vector<ALuint> before(std::begin(sound.mSources), std::end(sound.mSources));
+    const ALuint bufferBefore = sound.mBuffer;
+    sound.forceUnload();
+    sound.reset();
+    sound.load();
+    // Names that OpenAL handed out again belong to the new load; every other one is gone.
+    const std::vector<ALuint> after(std::begin(sound.mSources), std::end(sound.mSources));
+    for (ALuint source : before) {
+        if (std::find(after.begin(), after.end(), source) == after.end()) {
+            EXPECT_FALSE(alIsSource(source)) << source;
+        }
+    }
+    if (sound.mBuffer != bufferBefore) {
+        EXPECT_FALSE(alIsBuffer(bufferBefore));
+    }
+    EXPECT_EQ(sound.play(false), 0);
+    EXPECT_GT(LoopbackAudio::peak(audio.render(441)), LoopbackAudio::SILENT);
 }
 
 TEST(SoundRegistry, ASoundIsLoadedOnceAndSharedAndUnloadKeepsItPlayable) {

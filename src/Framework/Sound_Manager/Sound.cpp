@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,16 +21,24 @@ Sound::Sound() : Resource("SOUND") {}
 
 Sound::~Sound() {
     delete[] mData;
-    alDeleteSources(MAX_SOURCES_PER_BUFFER, mSources);
-    if (mBuffer != NO_SOUND_BUFFER) alDeleteBuffers(1, &mBuffer);
-    alGetError();
+    deleteSourcesAndBuffer();
 }
 
 bool Sound::reset() {
-    mBuffer = 0;
+    // A sound loaded again after an unload first gives back what its last load made.
+    deleteSourcesAndBuffer();
     mLastSource = -1;
+    delete[] mData;
     mData = nullptr;
     return true;
+}
+
+void Sound::deleteSourcesAndBuffer() {
+    alDeleteSources(MAX_SOURCES_PER_BUFFER, mSources);
+    if (mBuffer != NO_SOUND_BUFFER) alDeleteBuffers(1, &mBuffer);
+    alGetError();  // sources never made, or no context: nothing was there to give back
+    std::fill(std::begin(mSources), std::end(mSources), 0u);
+    mBuffer = 0;
 }
 
 bool Sound::load() {

@@ -48,6 +48,9 @@ public:
     unsigned int mBuffer = 0;
     unsigned int mSources[MAX_SOURCES_PER_BUFFER] = {};
     int mLastSource = -1;  // the next play takes the source after it
+
+private:
+    void deleteSourcesAndBuffer();
 };
 
 // Reads the sound file "<cwd>//app/native/assets/SFX/<name>.wav" into a new OpenAL buffer of the
