@@ -22,11 +22,11 @@ Framework::AppBase* sApp = nullptr;
 screen_context_t sScreenContext = nullptr;
 
 // The application object never reads the previous touch position.
-const Framework::_TPoint<float> kNoPreviousPosition(0.0f, 0.0f);
+const Framework::_TPoint<float> NO_PREVIOUS_POSITION(0.0f, 0.0f);
 
 // The display is 1024 x 600 pixels, the logical screen 480 x 320 units.
-constexpr float kPixelsPerUnitX = 2.1333334f, kPixelsPerUnitY = 1.875f;
-constexpr double kGravity = 9.8;
+constexpr float PIXELS_PER_UNIT_X = 2.1333334f, PIXELS_PER_UNIT_Y = 1.875f;
+constexpr double GRAVITY = 9.8;
 
 int initialize() {
     EGLint width = 0, height = 0;
@@ -54,11 +54,11 @@ void handleScreenEvent(bps_event_t* event) {
     int position[2] = {0, 0};
     screen_get_event_property_iv(screenEvent, SCREEN_PROPERTY_TYPE, &type);
     screen_get_event_property_iv(screenEvent, SCREEN_PROPERTY_SOURCE_POSITION, position);
-    const Framework::_TPoint<float> point(position[0] / kPixelsPerUnitX, position[1] / kPixelsPerUnitY);
+    const Framework::_TPoint<float> point(position[0] / PIXELS_PER_UNIT_X, position[1] / PIXELS_PER_UNIT_Y);
     if (type == SCREEN_EVENT_TOUCH_DOWN) {
-        sApp->touchBegan(0, point, kNoPreviousPosition);
+        sApp->touchBegan(0, point, NO_PREVIOUS_POSITION);
     } else if (type == SCREEN_EVENT_TOUCH_UP) {
-        sApp->touchEnded(0, point, kNoPreviousPosition);
+        sApp->touchEnded(0, point, NO_PREVIOUS_POSITION);
     }
 }
 
@@ -71,7 +71,7 @@ void handleSensorEvent(bps_event_t* event) {
     if (bps_event_get_code(event) != SENSOR_ACCELEROMETER_READING) return;
     float x = 0, y = 0, z = 0;
     sensor_event_get_xyz(event, &x, &y, &z);
-    sApp->accelerating(float(y / -kGravity), float(x / kGravity), float(z / kGravity));
+    sApp->accelerating(float(y / -GRAVITY), float(x / GRAVITY), float(z / GRAVITY));
 }
 
 // Hands every pending event on; false when the event service failed.
@@ -100,7 +100,7 @@ struct StartupStep {
     const char* failed;
     const char* done;
 };
-const StartupStep kStartup[] = {
+const StartupStep STARTUP_STEPS[] = {
     {[] { return bbutil_init_egl(sScreenContext); }, "bbutil_init_egl failed\n",
      "EGL for rendering with GL ES 1.1 initialized\n"},
     {[] { return screen_request_events(sScreenContext); }, "screen_request_events failed\n",
@@ -121,7 +121,7 @@ int startUp() {
         screen_destroy_context(sScreenContext);
         return 1;
     }
-    for (const StartupStep& step : kStartup) {
+    for (const StartupStep& step : STARTUP_STEPS) {
         if (step.call() != 0) {
             fputs(step.failed, stderr);
             bbutil_terminate();

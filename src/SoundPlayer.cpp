@@ -15,7 +15,7 @@
 namespace {
 
 // The renderer's error texts by error code.
-const char* const kErrorTexts[] = {
+const char* const ERROR_TEXTS[] = {
     "No error\n",
     "unKnown error\n",
     "invalid parameters\n",
@@ -162,7 +162,7 @@ std::string SoundPlayer::mmrerror(mmr_context* context) {
 }
 
 std::string SoundPlayer::errorText(unsigned int code) {
-    if (code < sizeof kErrorTexts / sizeof *kErrorTexts) return kErrorTexts[code];
+    if (code < sizeof ERROR_TEXTS / sizeof *ERROR_TEXTS) return ERROR_TEXTS[code];
     return strFormat("unKnown error (code %u)\n", code);
 }
 

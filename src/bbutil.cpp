@@ -38,7 +38,7 @@ EGLConfig egl_conf = nullptr;
 EGLContext egl_ctx = EGL_NO_CONTEXT;
 int initialized = 0;
 
-const char* const kEglErrors[] = {
+const char* const ERROR_TEXTS[] = {
     "function succeeded",
     "EGL is not initialized, or could not be initialized, for the specified display",
     "cannot access a requested resource",
@@ -78,8 +78,8 @@ int failQuietly() {
 
 const char* bbutil_egl_error_text(int32_t error) {
     int32_t index = error - EGL_SUCCESS;
-    const int32_t count = sizeof kEglErrors / sizeof kEglErrors[0];
-    return index >= 0 && index < count ? kEglErrors[index] : "unknown error code";
+    const int32_t count = sizeof ERROR_TEXTS / sizeof ERROR_TEXTS[0];
+    return index >= 0 && index < count ? ERROR_TEXTS[index] : "unknown error code";
 }
 
 void bbutil_egl_perror(const char* text) { fprintf(stderr, "%s: %s\n", text, bbutil_egl_error_text(eglGetError())); }

@@ -12,7 +12,7 @@
 namespace Framework {
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double PI = 3.141592653589793;
 }
 
 Color::Color(unsigned int const& packed)
@@ -56,9 +56,9 @@ float getRadAngleTo(_TPoint<float> from, _TPoint<float> to) { return std::atan2(
 
 float getDegAngleTo(_TPoint<float> from, _TPoint<float> to) { return getDeg(getRadAngleTo(from, to)); }
 
-float getDeg(float radians) { return static_cast<float>(radians * 180.0 / kPi); }
+float getDeg(float radians) { return static_cast<float>(radians * 180.0 / PI); }
 
-float getRad(float degrees) { return static_cast<float>(degrees * kPi / 180.0); }
+float getRad(float degrees) { return static_cast<float>(degrees * PI / 180.0); }
 
 float easeLinear(float b, float c, float t, float d) { return b + (c - b) * t / d; }
 

@@ -147,9 +147,9 @@ ALenum sampleFormat(unsigned int bits, unsigned int channels) {
         unsigned int bits, channels;
         ALenum format;
     };
-    static const Row kFormats[] = {
+    static const Row FORMATS[] = {
         {8, 1, AL_FORMAT_MONO8}, {8, 2, AL_FORMAT_STEREO8}, {16, 1, AL_FORMAT_MONO16}, {16, 2, AL_FORMAT_STEREO16}};
-    for (const Row& row : kFormats)
+    for (const Row& row : FORMATS)
         if (row.bits == bits && row.channels == channels) return row.format;
     return 0;
 }
