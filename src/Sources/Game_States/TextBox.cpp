@@ -74,9 +74,7 @@ void TextBox::recalculateTextLines(Font* measure, std::string& source, int width
         }
     }
     if (!line.empty()) out.push_back(line);
-    scrollMin = 0;
-    scrollMax = getTextHeight() - static_cast<float>(font->mLineHeight) - 1;
-    clampScroll();
+    setScrollLimits(0, getTextHeight());
 }
 
 void TextBox::setPosition(float x, float y, const unsigned&) { GuiItem::setPosition(x, y, PLACING[align].rectFlags); }
