@@ -26,7 +26,9 @@ inline void putLittleEndian(std::vector<unsigned char>& out, uint32_t value, int
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-inline void putId(std::vector<unsigned char>& out, const std::string& id) { out.insert(out.end(), id.begin(), id.end()); }
+inline void putId(std::vector<unsigned char>& out, const std::string& id) {
+    for (char c : id) out.push_back(static_cast<unsigned char>(c));
+}
 
 // The samples of the data chunk alone.
 inline std::vector<unsigned char> wavSamples(const WavShape& shape) {
