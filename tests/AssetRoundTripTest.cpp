@@ -26,6 +26,7 @@
 #include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/LoopbackAudio.h"
+#include "support/Registry.h"
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
@@ -115,6 +116,7 @@ TEST(AssetRoundTrip, EveryPictureLoadsAsATexture) {
         for (const char* sprite : kSprites) pictures.push_back(std::string(prefix) + sprite);
     pictures.insert(pictures.end(), std::begin(kFonts), std::end(kFonts));
     for (const std::string& name : pictures) {
+        unloadRegistered("IMAGE", name);  // read from this folder, into this context
         Image* image = nullptr;
         Printed printed = printedBy(
             [&] { image = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", name.c_str())); });

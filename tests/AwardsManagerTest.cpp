@@ -265,7 +265,7 @@ protected:
         forgetBannerPictures();
         hideBanner();
 
-        const std::string font = std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string font = freshName("Fonts/");
         writeAsset(font + ".fnt", glyphTable({{'A', 0, 0, 16, 20}, {'*', 0, 0, 16, 20}}));
         writePicture(font, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
                                       [](int x, int y) { return y < 20 && x < 16 ? 0xFFFFFFFFu : 0u; }});

@@ -6,6 +6,7 @@
 #include "Framework/Debug_Helpers/Profiler.h"
 #include "Framework/Debug_Helpers/SystemOut.h"
 #include "bbutil.h"
+#include "support/Registry.h"
 
 using namespace Framework;
 
@@ -22,19 +23,21 @@ TEST(SystemOut, WritesEachTextAsOneLineUnchanged) {
 }
 
 TEST(Profiler, MeasuresNamedStopwatches) {
+    // The stopwatches are the program's, kept by name: names of this run's own.
+    const std::string neverStarted = freshName("never started "), frame = freshName("frame ");
     Profiler* profiler = Profiler::getInstance();
     double before = getTime();
-    profiler->endProfiling("never started");
-    const TimeUnit* unit = profiler->find("never started");
+    profiler->endProfiling(neverStarted);
+    const TimeUnit* unit = profiler->find(neverStarted);
     ASSERT_NE(unit, nullptr);
     EXPECT_GE(unit->start, before);  // started at 0: the duration is the clock itself
     EXPECT_EQ(unit->count, 1);
 
-    profiler->startProfiling("frame");
-    profiler->endProfiling("frame");
-    profiler->startProfiling("frame");
-    profiler->endProfiling("frame");
-    unit = profiler->find("frame");
+    profiler->startProfiling(frame);
+    profiler->endProfiling(frame);
+    profiler->startProfiling(frame);
+    profiler->endProfiling(frame);
+    unit = profiler->find(frame);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->count, 2);
     EXPECT_GE(unit->start, 0);

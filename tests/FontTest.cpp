@@ -10,6 +10,7 @@
 #include "support/AssetFiles.h"
 #include "support/Captured.h"
 #include "support/GlContext.h"
+#include "support/Registry.h"
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 
@@ -26,12 +27,10 @@ protected:
         readyRenderer();
     }
 
-    // Writes the table (and the picture unless told not to) under a name of this test's own and loads
-    // a font from them.
+    // Writes the table (and the picture unless told not to) under a fresh name and loads a font from
+    // them.
     bool load(Font& font, const std::string& table, bool picture = true) {
-        const std::string name =
-            std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name() +
-            std::to_string(mCount++);
+        const std::string name = freshName("Fonts/");
         writeAsset(name + ".fnt", table);
         if (picture) writePicture(name, PngPicture{256, 256, PNG_COLOR_TYPE_RGB_ALPHA});
         font.mName = name;
@@ -43,7 +42,6 @@ protected:
     RunFolder folder;
     GlContext gl;
     std::string mLog;
-    int mCount = 0;
 };
 
 float width(const Quad& q) { return q.mVertices[1].x; }
@@ -167,7 +165,7 @@ TEST_F(FontTest, RecordsForCodeTwoHundredFiftyFiveAreSkipped) {
 
 TEST_F(FontTest, RegistryRetriesAFontWhoseTableIsMissing) {
     ResourceManager* registry = ResourceManager::getInstance();
-    const std::string name = "Fonts/RetriedLater";
+    const std::string name = freshName("Fonts/");
     Resource* font = nullptr;
     std::string log = stdoutOf([&] { font = registry->getResource("FONT", name); });
     ASSERT_NE(font, nullptr);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "Framework/Render_Manager/Image.h"
@@ -11,6 +12,7 @@
 #include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/PngFile.h"
+#include "support/Registry.h"
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 
@@ -33,8 +35,10 @@ protected:
         ASSERT_TRUE(writeFile(path.string(), bytes));
     }
 
-    // Requests the image, keeping what it prints on standard error.
+    // Requests the image, keeping what it prints. A name's first request in a test reads the file
+    // whatever an earlier run left registered under it.
     Image* request(const std::string& name) {
+        if (mRequested.insert(name).second) unloadRegistered("IMAGE", name);
         Image* image = nullptr;
         const Printed printed =
             printedBy([&] { image = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", name)); });
@@ -57,6 +61,7 @@ protected:
     RunFolder folder;
     GlContext gl;
     std::string mStdout, mStderr;
+    std::set<std::string> mRequested;
 };
 
 // Left half red, right half green, bottom-right quarter blue.

@@ -25,23 +25,58 @@ using namespace Framework;
 
 namespace {
 
-// The application object is a process-wide singleton: initialise it once for every test here.
+// The application object is a process-wide singleton: initialised once for every test here, with
+// the ids of the screens that initialize() asked for written down.
+std::vector<int> sAskedFor;
+
 MainApp* app() {
     static MainApp* instance = [] {
         MainApp* a = MainApp::getInstance();
         a->initialize();
+        for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id) {
+            AppState* screen = a->getStateManager()->findAppState(id);
+            if (screen && screen->mTargetStatus == STATUS_ENTERING) sAskedFor.push_back(id);
+        }
         return a;
     }();
     return instance;
 }
 
-// Takes a test's screen off and out of the registry, so that later tests can switch screens.
-void retire(AppState* screen) {
+// Switches every registered screen off for good: none is on, and none is asked for.
+void switchAllOff() {
     StateManager* manager = app()->getStateManager();
-    manager->kill(screen);
-    for (int i = 0; i < 3 && screen->mStatus != STATUS_DEAD; ++i) manager->update();
-    manager->remove(screen, false);
+    for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
+        if (AppState* screen = manager->findAppState(id)) manager->kill(screen);
+    for (int i = 0; i < 10 && manager->getOnCount() > 0; ++i) manager->update();
 }
+
+// The screens as the first frame after initialize() finds them, whatever earlier tests switched:
+// all dead and never updated, those that initialize() asked for asked for again.
+void startOver() {
+    switchAllOff();
+    StateManager* manager = app()->getStateManager();
+    for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
+        if (AppState* screen = manager->findAppState(id)) {
+            screen->mTime = 0;
+            screen->mUpdateCount = screen->mRenderCount = 0;
+        }
+    for (int id : sAskedFor) manager->changeState(id);
+}
+
+// A test's own screen, registered under an id; when the test ends it is taken off and out of the
+// registry, so that later tests can switch screens.
+class OwnScreen : public RecordingState {
+public:
+    OwnScreen(int id, std::vector<std::string>* journal) : RecordingState("r", journal) {
+        app()->getStateManager()->add(id, this);
+    }
+    ~OwnScreen() override {
+        StateManager* manager = app()->getStateManager();
+        manager->kill(this);
+        for (int i = 0; i < 3 && mStatus != STATUS_DEAD; ++i) manager->update();
+        manager->remove(this, false);
+    }
+};
 
 }  // namespace
 
@@ -50,19 +85,19 @@ TEST(MainApp, RegistersEveryStateAndStartsWithTheFirstLogo) {
     for (int id : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})
         EXPECT_NE(manager->findAppState(id), nullptr) << id;
     EXPECT_EQ(manager->findAppState(3), nullptr);
-    if (manager->getActiveState() == nullptr) {
-        app()->updating();
-        EXPECT_EQ(manager->getActiveState(), manager->findAppState(MainApp::STATE_QBZ_LOGO));
-        EXPECT_EQ(manager->getActiveState()->mStatus, STATUS_ON);
-        EXPECT_EQ(getUpdateCount(), 1);
-    }
+    startOver();
+    ASSERT_EQ(manager->getActiveState(), nullptr);
+    app()->updating();
+    ASSERT_EQ(manager->getActiveState(), manager->findAppState(MainApp::STATE_QBZ_LOGO));
+    EXPECT_EQ(manager->getActiveState()->mStatus, STATUS_ON);
+    EXPECT_EQ(getUpdateCount(), 1);
+    switchAllOff();
 }
 
 TEST(MainApp, FrameUpdatesThenDrawsAndRoutesTouchesToTheActiveState) {
     std::vector<std::string> journal;
-    RecordingState screen("r", &journal);
+    OwnScreen screen(100, &journal);
     StateManager* manager = app()->getStateManager();
-    manager->add(100, &screen);
     manager->changeState(100);
     for (int i = 0; i < 3 && screen.mStatus != STATUS_ON; ++i) {
         app()->updating();
@@ -87,16 +122,14 @@ TEST(MainApp, FrameUpdatesThenDrawsAndRoutesTouchesToTheActiveState) {
     app()->rendering();
     EXPECT_TRUE(journal.empty());
     app()->mPaused = false;
-    retire(&screen);
 }
 
 TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
     RunFolder folder;
     writeTipsSprite();
     std::vector<std::string> journal;
-    RecordingState screen("r", &journal);
+    OwnScreen screen(101, &journal);
     StateManager* manager = app()->getStateManager();
-    manager->add(101, &screen);
     manager->changeState(101);
     for (int i = 0; i < 3 && screen.mStatus != STATUS_ON; ++i) app()->updating();
     ASSERT_EQ(screen.mStatus, STATUS_ON);
@@ -129,7 +162,6 @@ TEST(MainApp, AShownTipFreezesTheScreensAndTakesEveryTouchUntilItHasClosed) {
     app()->touchEnded(0, at, at);
     EXPECT_EQ(journal, (std::vector<std::string>{"r touch 0 10", "r touch 2 10"}));
     closeTips();
-    retire(&screen);
 }
 
 namespace {
@@ -142,6 +174,16 @@ std::vector<void*> listHandles() {
             FONT_COMIC2,       SOUND_BUY,      IMAGE_STARS_BG, SPRITE_WORLDFF,     SPRITE_WORLD, SPRITE_CAPTIONS,
             SPRITE_GAME_PROPS, SOUND_FIREWORK, SOUND_JETPACK,  SOUND_MISSILE,      SOUND_PICKUP, SOUND_POGOSTICK,
             SOUND_SPRING,      SOUND_CANNON,   SOUND_CATAPULT, SOUND_CRASH,        SOUND_JUMP,   SOUND_TRAMPOLINE};
+}
+
+// Empties the handles of both lists, as the program starts with them.
+void emptyListHandles() {
+    SPRITE_MAINMENU = SPRITE_SHOP = SPRITE_DIALOGS = SPRITE_OPTIONSMENU = SPRITE_TOLVO = nullptr;
+    SPRITE_WORLDFF = SPRITE_WORLD = SPRITE_CAPTIONS = SPRITE_GAME_PROPS = nullptr;
+    FONT_COMICANDY = FONT_COMIC2 = nullptr;
+    IMAGE_STARS_BG = nullptr;
+    SOUND_BUY = SOUND_FIREWORK = SOUND_JETPACK = SOUND_MISSILE = SOUND_PICKUP = SOUND_POGOSTICK = SOUND_SPRING =
+        SOUND_CANNON = SOUND_CATAPULT = SOUND_CRASH = SOUND_JUMP = SOUND_TRAMPOLINE = nullptr;
 }
 
 // Runs a whole load list; the number of calls it took.
@@ -157,6 +199,7 @@ int runSteps(Loader& loader) {
 
 TEST(MainApp, TheLoadListsFillTheirHandlesAndASecondRunRequestsNothing) {
     RunFolder run;
+    emptyListHandles();
     printedBy([] {
         app()->setupMenuLoading(MainApp::STATE_ACHIEVEMENTS);
         app()->setupGameLoading();
@@ -198,6 +241,8 @@ TEST(MainApp, SongsStartOnceAndOnlyWhileMusicIsOn) {
     ScopedSetting sink("TOLVO_AUDIO_SINK", "fakesink");
     MainApp* a = app();
     a->mCurrentSong = MainApp::SONG_NONE;
+    // No track asked for yet.
+    MUSIC_GROOVIETOLVOES = MUSIC_SHOP = MUSIC_DAWNFEATHER = MUSIC_RIDEOFTOLVOES = MUSIC_TRIPCONTINUES = nullptr;
 
     EXPECT_EQ(playerStarts([&] {
                   a->playSong(MainApp::SONG_MENU);

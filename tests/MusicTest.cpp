@@ -76,10 +76,12 @@ int updatesUntilSteady(std::vector<Printed>* printed = nullptr) {
 }
 
 // The player on its own media-renderer context with events asked for, a fake audio sink and two
-// tracks in a fresh run folder; the music settings come back as they were.
+// tracks in a fresh run folder, no track current as the program starts; the music settings come
+// back as they were.
 class MusicPlayer : public testing::Test {
 protected:
     void SetUp() override {
+        Music::mpCurrentPlaying = Music::mpNextToPlay = nullptr;
         ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
         mPlayer = SoundPlayer::Instance();
         ASSERT_NE(mPlayer->mContext, nullptr) << mPlayer->mErrorText;

@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(Drawing, ImagesLandTheirPivotOnThePosition) {
-    Image* image = loadImage("Drawing/Quarters", PngPicture{32, 32, PNG_COLOR_TYPE_RGB, 8, quarters});
+    Image* image = loadImage(freshName("Drawing/"), PngPicture{32, 32, PNG_COLOR_TYPE_RGB, 8, quarters});
     renderer.clearScreen();
     renderer.pushState();
     renderer.translate(10, 20, 0);
@@ -220,6 +220,9 @@ protected:
         e.anims = {ImgzAnim{0, 10, 2, {{{0, 0, 0}, {1, 40, 0}}}}};
         writeAsset("IMGZ.bin", imgzBank({e}));
         writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
+        // Entry names are short: the bank and its picture are read afresh instead.
+        unloadRegistered("SPRITE", name);
+        unloadRegistered("IMAGE", name);
         Sprite* sprite = nullptr;
         printedBy([&] { sprite = static_cast<Sprite*>(ResourceManager::getInstance()->getResource("SPRITE", name)); });
         return sprite;

@@ -25,8 +25,7 @@ protected:
     }
 
     Font* loadFont(const std::string& table) {
-        const std::string name =
-            std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(mFonts++);
+        const std::string name = freshName("Fonts/");
         writeAsset(name + ".fnt", table);
         writePicture(name, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
                                       [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});
@@ -36,7 +35,6 @@ protected:
     }
 
     Font* font = nullptr;
-    int mFonts = 0;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "support/Captured.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 
 using namespace Framework;
@@ -206,9 +207,10 @@ TEST(RenderManager, ServesTheGraphicKeys) {
         EXPECT_EQ(registry->findResManager(c.key), registry->findResManager("IMAGE"));
     }
     Resource *first = nullptr, *second = nullptr;
+    const std::string fresh = freshName("Keys/");
     printedBy([&] {
-        first = registry->getResource("SPRITEFL", "Keys/Fresh");
-        second = registry->getResource("SPRITEFL", "Keys/Fresh");
+        first = registry->getResource("SPRITEFL", fresh);
+        second = registry->getResource("SPRITEFL", fresh);
     });
     EXPECT_NE(first, second);
     // The first load made the image both share, with the id between theirs.

@@ -16,6 +16,7 @@
 #include "Framework/Sound_Manager/Sound.h"
 #include "support/Captured.h"
 #include "support/LoopbackAudio.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 #include "support/WavFile.h"
 
@@ -403,15 +404,16 @@ TEST(SoundRegistry, LoadedAgainAfterAnUnloadItGivesBackTheSourcesAndBufferOfItsL
 TEST(SoundRegistry, ASoundIsLoadedOnceAndSharedAndUnloadKeepsItPlayable) {
     AudioManager::getInstance();
     RunFolder folder;
-    writeSound("Shared chime", wavBytes(WavShape{}));
+    const std::string chime = freshName("Shared chime ");
+    writeSound(chime, wavBytes(WavShape{}));
     ResourceManager* registry = ResourceManager::getInstance();
-    auto* sound = static_cast<Sound*>(registry->getResource("SOUND", "Shared chime"));
+    auto* sound = static_cast<Sound*>(registry->getResource("SOUND", chime));
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->mType, "SOUND");
     EXPECT_TRUE(sound->mLoaded);
     EXPECT_NE(sound->mBuffer, NO_SOUND_BUFFER);
     ASSERT_NE(sound->mData, nullptr);
-    EXPECT_EQ(registry->getResource("SOUND", "Shared chime"), sound);
+    EXPECT_EQ(registry->getResource("SOUND", chime), sound);
     EXPECT_EQ(sound->mRefCount, 2);
     sound->unload();
     EXPECT_EQ(sound->mData, nullptr);

@@ -218,7 +218,7 @@ protected:
         writeAsset("Common/PopUp_Tips.ttr", tipsSprite().text());
         writePicture("Common/PopUp_Tips", PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
         forgetTipsPicture();
-        const std::string font = std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string font = freshName("Fonts/");
         writeAsset(font + ".fnt", glyphTable({{'A', 0, 0, 16, 20}, {'*', 28, 0, 8, 20}, {'\n', 40, 0, 0, 20}}));
         writePicture(font, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
                                       [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});

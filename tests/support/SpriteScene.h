@@ -1,8 +1,7 @@
 #pragma once
 
 // A GL test of drawn sprites: a run folder, a GL context with the renderer ready on it, and FL
-// sprites cut from a colour atlas, loaded under names of the running test's own (the registry keeps
-// images by name, and a texture does not outlive its context).
+// sprites cut from a colour atlas, each loaded under a fresh name (see Registry.h).
 //
 // The atlas is 64 x 64 with four opaque 16 x 16 cells along its top: red, green, blue, white (the
 // rest clear); tile i of ATLAS_TILES is cell i, anchored at its top-left corner.
@@ -15,6 +14,7 @@
 #include "AssetFiles.h"
 #include "Captured.h"
 #include "GlContext.h"
+#include "Registry.h"
 #include "Renderer.h"
 #include "RunFolder.h"
 #include "Framework/Render_Manager/RenderManager.h"
@@ -49,9 +49,7 @@ protected:
 
     // Writes the file with the atlas as its picture and loads it as a new FL sprite.
     Framework::SpriteFL* loadSprite(const TtrFile& file) {
-        const std::string name = std::string("Scene/") +
-                                 testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                 std::to_string(mSprites++);
+        const std::string name = freshName("Scene/");
         EXPECT_TRUE(writeAsset(name + ".ttr", file.text()));
         EXPECT_TRUE(writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel}));
         Framework::SpriteFL* sprite = nullptr;
@@ -75,5 +73,4 @@ protected:
     RunFolder folder;
     GlContext gl;
     Framework::RenderManager& renderer = readyRenderer();
-    int mSprites = 0;
 };

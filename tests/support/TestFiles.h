@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,16 +36,25 @@ inline std::string waveFile(double seconds) {
     return data;
 }
 
-// An environment setting for the lifetime of the object.
+// An environment setting for the lifetime of the object; the value it had before comes back after.
 class ScopedSetting {
 public:
-    ScopedSetting(const char* name, const std::string& value) : mName(name) { setenv(name, value.c_str(), 1); }
-    ~ScopedSetting() { unsetenv(mName); }
+    ScopedSetting(const char* name, const std::string& value) : mName(name) {
+        if (const char* before = std::getenv(name)) mBefore = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedSetting() {
+        if (mBefore)
+            setenv(mName, mBefore->c_str(), 1);
+        else
+            unsetenv(mName);
+    }
     ScopedSetting(const ScopedSetting&) = delete;
     ScopedSetting& operator=(const ScopedSetting&) = delete;
 
 private:
     const char* mName;
+    std::optional<std::string> mBefore;
 };
 
 // A file with the given text in the temporary folder, removed with the object.

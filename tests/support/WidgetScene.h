@@ -29,8 +29,7 @@ protected:
         ASSERT_NE(widgets, nullptr);
         ASSERT_EQ(widgets->mAnims.size(), static_cast<size_t>(ANIMS));
 
-        const std::string fontName =
-            std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string fontName = freshName("Fonts/");
         writeAsset(fontName + ".fnt", glyphTable({{'I', 0, 0, 8, 16}, {'*', 0, 0, 8, 16}}));
         writePicture(fontName, PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
         printedBy([&] {

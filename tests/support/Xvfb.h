@@ -4,17 +4,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
-extern char** environ;
-
 // One Xvfb of 1024 x 600 for the whole test process, started on first use; DISPLAY points at it.
-// It ends with the process that started it (not with a forked death-test child).
+// It ends with the process that started it, even when that one crashes or is killed (not with a
+// forked death-test child).
 //
 // Mesa unloads its display driver at eglTerminate, and the leak checker of the sanitizer build
 // then finds the driver's own allocations unreachable; the driver is kept loaded for the process.
@@ -33,25 +32,30 @@ private:
         const std::string fd = std::to_string(pipeFds[1]);
         const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x600x24", "-nolisten", "tcp",
                               "-noreset", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(127);  // the parent is already gone
+            close(pipeFds[0]);
+            dup2(quiet, 2);
+            execvp("Xvfb", const_cast<char**>(argv));
+            _exit(127);
+        }
+        close(quiet);
         close(pipeFds[1]);
         std::string number;
         char c = 0;
         pollfd ready{pipeFds[0], POLLIN, 0};
-        while (rc == 0 && poll(&ready, 1, 20000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (pid > 0 && poll(&ready, 1, 20000) > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
         close(pipeFds[0]);
-        if (rc != 0 || number.empty()) {
-            if (rc == 0) stop(pid);
+        if (pid <= 0 || number.empty()) {
+            if (pid > 0) stop(pid);
             return;
         }
         mPid = pid;
-        mOwner = getpid();
+        mOwner = parent;
         setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     ~Xvfb() {

@@ -1,0 +1,36 @@
+#pragma once
+
+// The game's resource registry keeps every resource it made, by name, for the whole process, and a
+// texture dies with the GL context it was made under. A test that loads through the registry takes
+// names that no earlier request of the process used, or unloads what an earlier test (or an earlier
+// run of itself) left under the names it must use.
+
+#include <EGL/egl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Captured.h"
+#include "Framework/Resource_Manager/ResManagerBase.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
+
+// The prefix, the running test's name and a number this process never handed out before.
+inline std::string freshName(const std::string& prefix) {
+    static int sCount = 0;
+    return prefix + testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(++sCount);
+}
+
+// Unloads the registered resource of that key and name, if there is one: the next request reads it
+// afresh from the working directory. A texture it holds was made under an earlier context, and its
+// name may be another picture's in the current one: it is let go with no context current.
+inline void unloadRegistered(const char* type, const std::string& name) {
+    Framework::ResManagerBase* manager = Framework::ResourceManager::getInstance()->findResManager(type);
+    Framework::Resource* resource = manager ? manager->findResource(type, name.c_str()) : nullptr;
+    if (!resource) return;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLContext context = eglGetCurrentContext();
+    const EGLSurface draw = eglGetCurrentSurface(EGL_DRAW), read = eglGetCurrentSurface(EGL_READ);
+    if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    stdoutOf([resource] { resource->forceUnload(); });
+    if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, context);
+}
