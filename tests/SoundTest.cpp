@@ -112,7 +112,12 @@ TEST(AudioManager, OpensTheContextSoundsPlayInAndServesSoundAndMusic) {
 }
 
 TEST(AudioManager, ReleaseCountsDownAndTheLastOneDeletesTheManager) {
-    AudioManager::getInstance();
+    AudioManager* manager = AudioManager::getInstance();
+    // Resources are never deleted, not even with their manager: what earlier tests made stays
+    // reachable here, as it would through the handles of a running program.
+    static auto* sKept = new std::vector<Resource*>();
+    for (int id = 0; id <= ResourceManager::getInstance()->mNextId; ++id)
+        if (Resource* made = manager->findResource("SOUND", id)) sKept->push_back(made);
     const int requests = g_ManagerRequestCount;
     for (int left = requests; left > 1; --left) {
         AudioManager::release();

@@ -120,6 +120,11 @@ bool loaded(const Handle& handle) { return handle.resource && handle.resource->m
 }  // namespace
 
 TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
+    // Once a process: run again (--gtest_repeat) it would find the application initialised and shut
+    // down, and its resources loaded under the first run's GL context.
+    static bool sRan = false;
+    if (sRan) GTEST_SKIP() << "the application runs once a process";
+    sRan = true;
     RunFolder run(true);
     ScopedSetting sink("TOLVO_AUDIO_SINK", "fakesink");
     GlContext gl;

@@ -2,6 +2,9 @@
 
 #include <bps/screen.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,12 +79,18 @@ TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
 }
 
 TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
-    TempFile bad("1 down 1 1\n2 jump\n3 exit\n");
-    ScopedSetting setting("TOLVO_INPUT_SCRIPT", bad.path());
+    // Each death runs in a fresh process (in a fork of one with threads left by earlier tests the
+    // leak check misfires), which runs this test again: the script's path is a fixed one.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* build = std::getenv("TOLVO_BINARY_DIR");
+    const std::string bad = std::string(build ? build : ".") + "/malformed.script";
+    std::ofstream(bad) << "1 down 1 1\n2 jump\n3 exit\n";
+    ScopedSetting setting("TOLVO_INPUT_SCRIPT", bad);
     screen_context_t context = nullptr;
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
-                "input script " + bad.path() + ":2: unknown command 'jump'");
+                "input script " + bad + ":2: unknown command 'jump'");
     ScopedSetting missing("TOLVO_INPUT_SCRIPT", "/nonexistent/input.script");
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
                 "input script /nonexistent/input.script: cannot be read");
+    std::remove(bad.c_str());
 }

@@ -13,7 +13,8 @@
 
 // One Xvfb of 1024 x 600 for the whole test process, started on first use; DISPLAY points at it.
 // It ends with the process that started it, even when that one crashes or is killed (not with a
-// forked death-test child).
+// forked death-test child), and holds none of its streams: whoever reads the test's output is not
+// kept waiting for the server.
 //
 // Mesa unloads its display driver at eglTerminate, and the leak checker of the sanitizer build
 // then finds the driver's own allocations unreachable; the driver is kept loaded for the process.
@@ -33,13 +34,13 @@ private:
         const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x600x24", "-nolisten", "tcp",
                               "-noreset", nullptr};
         const pid_t parent = getpid();
-        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int quiet = open("/dev/null", O_RDWR | O_CLOEXEC);
         const pid_t pid = fork();
         if (pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (getppid() != parent) _exit(127);  // the parent is already gone
             close(pipeFds[0]);
-            dup2(quiet, 2);
+            for (int stream : {0, 1, 2}) dup2(quiet, stream);
             execvp("Xvfb", const_cast<char**>(argv));
             _exit(127);
         }
