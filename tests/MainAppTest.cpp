@@ -47,7 +47,7 @@ void switchAllOff() {
     StateManager* manager = app()->getStateManager();
     for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
         if (AppState* screen = manager->findAppState(id)) manager->kill(screen);
-    for (int i = 0; i < 10 && manager->getOnCount() > 0; ++i) manager->update();
+    for (int i = 0; i < 600 && manager->getOnCount() > 0; ++i) manager->update();
 }
 
 // The screens as the first frame after initialize() finds them, whatever earlier tests switched:
