@@ -28,6 +28,7 @@ protected:
         ImgzEntry entry{"WFRM", 4, {centre, corner, corner, corner, corner, across, across, down, down, centre}, {}};
         writeAsset("IMGZ.bin", imgzBank({entry}));
         writePicture("WFRM", PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
+        unloadBankEntry("WFRM");
     }
 };
 

@@ -348,7 +348,7 @@ protected:
         });
         std::vector<GlyphRecord> glyphs;
         for (int code = 32; code < 127; ++code) glyphs.push_back({code, 0, 0, 8, 16});
-        const std::string name = std::string("Fonts/") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string name = freshName("Fonts/");
         writeAsset(name + ".fnt", glyphTable(glyphs));
         writePicture(name, PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
         Font* boxes = nullptr;

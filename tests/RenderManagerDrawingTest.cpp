@@ -220,9 +220,7 @@ protected:
         e.anims = {ImgzAnim{0, 10, 2, {{{0, 0, 0}, {1, 40, 0}}}}};
         writeAsset("IMGZ.bin", imgzBank({e}));
         writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
-        // Entry names are short: the bank and its picture are read afresh instead.
-        unloadRegistered("SPRITE", name);
-        unloadRegistered("IMAGE", name);
+        unloadBankEntry(name);
         Sprite* sprite = nullptr;
         printedBy([&] { sprite = static_cast<Sprite*>(ResourceManager::getInstance()->getResource("SPRITE", name)); });
         return sprite;

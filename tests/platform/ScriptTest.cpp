@@ -2,9 +2,8 @@
 
 #include <bps/screen.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,11 +79,13 @@ TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
 
 TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
     // Each death runs in a fresh process (in a fork of one with threads left by earlier tests the
-    // leak check misfires), which runs this test again: the script's path is a fixed one.
+    // leak check misfires), which runs this test again up to the death with the settings of this
+    // one: there the script is the one this process wrote.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const char* build = std::getenv("TOLVO_BINARY_DIR");
-    const std::string bad = std::string(build ? build : ".") + "/malformed.script";
-    std::ofstream(bad) << "1 down 1 1\n2 jump\n3 exit\n";
+    const char* inherited = std::getenv("TOLVO_INPUT_SCRIPT");
+    std::unique_ptr<TempFile> written;
+    if (!inherited) written = std::make_unique<TempFile>("1 down 1 1\n2 jump\n3 exit\n");
+    const std::string bad = inherited ? inherited : written->path();
     ScopedSetting setting("TOLVO_INPUT_SCRIPT", bad);
     screen_context_t context = nullptr;
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
@@ -92,5 +93,4 @@ TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
     ScopedSetting missing("TOLVO_INPUT_SCRIPT", "/nonexistent/input.script");
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
                 "input script /nonexistent/input.script: cannot be read");
-    std::remove(bad.c_str());
 }

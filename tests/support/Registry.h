@@ -34,3 +34,10 @@ inline void unloadRegistered(const char* type, const std::string& name) {
     stdoutOf([resource] { resource->forceUnload(); });
     if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, context);
 }
+
+// IMGZ entry names have at most four characters, too few to be fresh: the sprite of the entry and
+// its picture, both registered under the entry's name, are unloaded instead.
+inline void unloadBankEntry(const std::string& name) {
+    unloadRegistered("SPRITE", name);
+    unloadRegistered("IMAGE", name);
+}
