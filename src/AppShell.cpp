@@ -1,7 +1,6 @@
 #include "AppShell.h"
 
 #include <AL/alut.h>
-#include <EGL/egl.h>
 #include <bps/bps.h>
 #include <bps/event.h>
 #include <bps/mmrenderer.h>
@@ -29,10 +28,8 @@ constexpr float PIXELS_PER_UNIT_X = 2.1333334f, PIXELS_PER_UNIT_Y = 1.875f;
 constexpr double GRAVITY = 9.8;
 
 int initialize() {
-    EGLint width = 0, height = 0;
-    eglQuerySurface(egl_disp, egl_surf, EGL_WIDTH, &width);
-    eglQuerySurface(egl_disp, egl_surf, EGL_HEIGHT, &height);
-    if (eglGetError() != EGL_SUCCESS) {
+    int width = 0, height = 0;  // read as the start-up asks, not used further
+    if (!bbutil_query_surface_size(&width, &height)) {
         fprintf(stderr, "Unable to query EGL surface dimensions\n");
         return 1;
     }

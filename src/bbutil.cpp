@@ -169,6 +169,15 @@ void bbutil_swap() {
     if (eglSwapBuffers(egl_disp, egl_surf) != EGL_TRUE) bbutil_egl_perror("eglSwapBuffers");
 }
 
+bool bbutil_query_surface_size(int* width, int* height) {
+    EGLint w = 0, h = 0;
+    eglQuerySurface(egl_disp, egl_surf, EGL_WIDTH, &w);
+    eglQuerySurface(egl_disp, egl_surf, EGL_HEIGHT, &h);
+    *width = w;
+    *height = h;
+    return eglGetError() == EGL_SUCCESS;
+}
+
 void bbutil_terminate() {
     if (egl_disp != EGL_NO_DISPLAY) {
         eglMakeCurrent(egl_disp, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

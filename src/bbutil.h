@@ -24,6 +24,8 @@ extern void* egl_surf;
 // Window, EGL display, context and surface; 0 on success, 1 on failure after releasing what was made.
 int bbutil_init_egl(screen_context_t context);
 void bbutil_swap();
+// Reads the window surface's size in pixels; false when EGL reports an error.
+bool bbutil_query_surface_size(int* width, int* height);
 // Releases the surface, context, window and EGL display; safe twice and after a partial set-up.
 void bbutil_terminate();
 // Prints "text: <the text of eglGetError()>" to standard error.
