@@ -59,7 +59,7 @@ std::string bytesOf(const fs::path& path) {
 
 // Runs the generator into a folder; true when it succeeded.
 bool generate(const fs::path& folder) {
-    const fs::path program = fs::path(std::getenv("TOLVO_BINARY_DIR")) / "tools/assetgen/assetgen";
+    const fs::path program = RunFolder::buildFolder() / "tools/assetgen/assetgen";
     pid_t child = fork();
     if (child == 0) {
         execl(program.c_str(), program.c_str(), folder.c_str(), static_cast<char*>(nullptr));

@@ -57,7 +57,7 @@ void saveScreenshot(const std::vector<uint32_t>& frame, const std::string& name)
     picture.width = GlContext::WIDTH;
     picture.height = GlContext::HEIGHT;
     picture.pixel = [](int x, int y) { return sFrame[y * GlContext::WIDTH + x]; };
-    const fs::path folder = fs::path(std::getenv("TOLVO_BINARY_DIR")) / "screenshots";
+    const fs::path folder = RunFolder::buildFolder() / "screenshots";
     fs::create_directories(folder);
     const fs::path path = folder / (name + ".png");
     ASSERT_TRUE(writeFile(path.string(), pngBytes(picture))) << path;

@@ -33,11 +33,14 @@ public:
 
     const std::filesystem::path& path() const { return mPath; }
 
-    // The asset folder the build generates (TOLVO_BINARY_DIR is set for every registered test).
-    static std::filesystem::path assetsFolder() {
+    // The build tree: TOLVO_BINARY_DIR, set for every registered test, or the tree the tests were
+    // built in when they are run by hand.
+    static std::filesystem::path buildFolder() {
         const char* binary = std::getenv("TOLVO_BINARY_DIR");
-        return std::filesystem::path(binary ? binary : ".") / "assets";
+        return binary ? binary : TOLVO_BUILD_DIR;
     }
+    // The asset folder the build generates.
+    static std::filesystem::path assetsFolder() { return buildFolder() / "assets"; }
 
 private:
     std::filesystem::path mPrevious;
