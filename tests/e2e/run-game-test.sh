@@ -7,9 +7,9 @@ set -uo pipefail
 check=$1
 tolvo=$2
 run=$(mktemp -d)
-xvfb=
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  stop_xvfb
   rm -rf "$run"
 }
 trap cleanup EXIT
@@ -25,11 +25,7 @@ cd "$run" || exit 1
 
 case $check in
 scripted-run)
-  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp -noreset 3>"$run/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 200); do [ -s "$run/display" ] && break; sleep 0.1; done
-  [ -s "$run/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$run/display")"
+  start_xvfb || fail "Xvfb did not start"
   printf '%s\n' '# tap the first screen, then take a picture of it' \
     '30 down 512 300' '31 up 512 300' '60 screenshot shots/frame60.png' '61 exit' > input.script
   mkdir shots
