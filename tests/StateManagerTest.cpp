@@ -152,11 +152,17 @@ TEST(StateManager, SwitchFrameByFrameWhenNewStateIsRegisteredEarlier) {
     }));
 }
 
-TEST(StateManager, OnlyTheLastSwitchOfAFrameComesOn) {
+// Two silent states registered as 1 and 2.
+struct TwoStates : testing::Test {
+    TwoStates() {
+        manager.add(1, &a);
+        manager.add(2, &b);
+    }
     StateManager manager;
-    RecordingState a("a", nullptr), b("b", nullptr);
-    manager.add(1, &a);
-    manager.add(2, &b);
+    RecordingState a{"a", nullptr}, b{"b", nullptr};
+};
+
+TEST_F(TwoStates, OnlyTheLastSwitchOfAFrameComesOn) {
     manager.changeState(1);
     manager.changeState(2);
     frame(manager);
@@ -165,11 +171,7 @@ TEST(StateManager, OnlyTheLastSwitchOfAFrameComesOn) {
     EXPECT_EQ(b.mStatus, STATUS_ON);
 }
 
-TEST(StateManager, ChangeToTheStateThatIsOnKeepsItOn) {
-    StateManager manager;
-    RecordingState a("a", nullptr), b("b", nullptr);
-    manager.add(1, &a);
-    manager.add(2, &b);
+TEST_F(TwoStates, ChangeToTheStateThatIsOnKeepsItOn) {
     manager.changeState(1);
     frame(manager);
     manager.changeState(1);
@@ -253,11 +255,7 @@ TEST(StateManager, LookupsOfUnknownIds) {
     EXPECT_EQ(manager.findAppState(5), &a);
 }
 
-TEST(StateManager, RemovingAStateThatIsOnLetsTheNextComeOn) {
-    StateManager manager;
-    RecordingState a("a", nullptr), b("b", nullptr);
-    manager.add(1, &a);
-    manager.add(2, &b);
+TEST_F(TwoStates, RemovingAStateThatIsOnLetsTheNextComeOn) {
     manager.changeState(1);
     frame(manager);
     manager.remove(&a, false);
