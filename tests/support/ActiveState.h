@@ -24,8 +24,8 @@ public:
         manager->changeState(ID);
         for (int pass = 0; pass < 10 && manager->getActiveState() != mScreen; ++pass) manager->update();
     }
-    // Switched off and dead first: a state removed while on would stay counted as on, and keep every
-    // later state from coming on.
+    // Switched off and dead first, as the game would switch it off, so a screen of the test runs its
+    // destroy() before it leaves the registry.
     ~ActiveState() {
         Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
         manager->kill(mScreen);
