@@ -6,6 +6,7 @@
 #include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "support/AssetFiles.h"
 #include "support/Captured.h"
@@ -175,4 +176,19 @@ TEST_F(FontTest, RegistryRetriesAFontWhoseTableIsMissing) {
     stdoutOf([&] { EXPECT_EQ(registry->getResource("FONT", name), font); });
     EXPECT_TRUE(font->mLoaded);
     EXPECT_EQ(static_cast<Font*>(font)->mGlyphs.size(), 255u);
+}
+
+TEST_F(FontTest, SmallFontIsTheDialogueFontWithItsLinesCutOnce) {
+    unloadRegistered("FONT", "Fonts/Larkspurn6");
+    writeAsset("Fonts/Larkspurn6.fnt", glyphTable({{'A', 0, 0, 8, 8}, {'*', 8, 0, 6, 30}}));
+    writePicture("Fonts/Larkspurn6", PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA});
+    FONT_SMALL = nullptr;
+    Font* font = nullptr;
+    stdoutOf([&] { font = getSmallFont(); });
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->mLineHeight, 15 - 4);
+    EXPECT_EQ(getSmallFont(), font);
+    EXPECT_EQ(font->mLineHeight, 15 - 4);
+    EXPECT_EQ(ResourceManager::getInstance()->getResource("FONT", "Fonts/Larkspurn6"), font);
+    FONT_SMALL = nullptr;
 }

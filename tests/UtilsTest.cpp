@@ -70,6 +70,14 @@ TEST(Utils, NextPowerOfTwoIsTheSmallestNotBelow) {
     for (const auto& c : cases) EXPECT_EQ(nextPowerOfTwo(c[0]), c[1]) << c[0];
 }
 
+TEST(Utils, ColorByteTruncatesAndSaturates) {
+    const struct {
+        float channel;
+        uint32_t byte;
+    } cases[] = {{-0.1f, 0}, {0, 0}, {0.5f, 127}, {1, 255}, {1.02f, 255}, {1.0099994f, 255}};
+    for (const auto& c : cases) EXPECT_EQ(colorByte(c.channel), c.byte) << c.channel;
+}
+
 TEST(Utils, ColorUnpacksChannels) {
     Color c(0x80FF4000u);
     EXPECT_EQ(c.argb, 0x80FF4000u);

@@ -1,5 +1,8 @@
 #include "Framework/ResourceHUB.h"
 
+#include "Framework/Render_Manager/Font.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
+
 namespace Framework {
 
 SpriteFL* SPRITE_SHOP = nullptr;
@@ -49,5 +52,14 @@ Music* MUSIC_TRIPCONTINUES = nullptr;
 Music* MUSIC_USA_FIRSTGLIDER = nullptr;
 Music* MUSIC_USA_TOPTOLVO = nullptr;
 Music* MUSIC_THEKINGOFTOLVOES = nullptr;
+
+Font* getSmallFont() {
+    constexpr int LINE_HEIGHT_CUT = 4;
+    if (!FONT_SMALL) {
+        FONT_SMALL = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/Larkspurn6"));
+        if (FONT_SMALL) FONT_SMALL->mLineHeight -= LINE_HEIGHT_CUT;
+    }
+    return FONT_SMALL;
+}
 
 }  // namespace Framework

@@ -40,6 +40,11 @@ extern Font* FONT_LOADING;
 
 extern Image* IMAGE_STARS_BG;
 
+// FONT_SMALL, filled on first use: the dialogue font "Fonts/Larkspurn6" (the FONT_COMIC2 object once
+// that is loaded), its lines drawn 4 units closer from then on for all its users. Null when the font
+// cannot be had.
+Font* getSmallFont();
+
 extern Sound* SOUND_BUY;
 extern Sound* SOUND_FIREWORK;
 extern Sound* SOUND_JETPACK;

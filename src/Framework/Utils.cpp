@@ -56,6 +56,11 @@ float getRadAngleTo(_TPoint<float> from, _TPoint<float> to) { return std::atan2(
 
 float getDegAngleTo(_TPoint<float> from, _TPoint<float> to) { return getDeg(getRadAngleTo(from, to)); }
 
+uint32_t colorByte(float channel) {
+    const float value = channel * 255;
+    return value > 0 ? (value < 255 ? static_cast<uint32_t>(value) : 255u) : 0u;
+}
+
 float getDeg(float radians) { return static_cast<float>(radians * 180.0 / PI); }
 
 float getRad(float degrees) { return static_cast<float>(degrees * PI / 180.0); }

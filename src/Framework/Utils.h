@@ -63,6 +63,9 @@ int getRand(int min, int max);
 // The smallest power of two not below value (1 for 0): the side of a texture holding value pixels.
 unsigned int nextPowerOfTwo(unsigned int value);
 
+// A colour channel of 0..1 as its byte, truncated, saturating outside the range (fades overshoot).
+uint32_t colorByte(float channel);
+
 }  // namespace Framework
 
 constexpr float SCREEN_WIDTH = 480.0f;

@@ -203,11 +203,7 @@ void RenderManager::multiplyColor(Color const& color) {
     c.b *= color.b;
     c.a *= color.a;
     // Channels outside 0..1 (a keyframe of a sprite file may ask for them) saturate in the packed value.
-    auto byte = [](float channel) {
-        const float value = channel * 255;
-        return value > 0 ? (value < 255 ? static_cast<uint32_t>(value) : 255u) : 0u;
-    };
-    c.argb = byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    c.argb = colorByte(c.a) << 24 | colorByte(c.r) << 16 | colorByte(c.g) << 8 | colorByte(c.b);
     updateColorMultiply();
 }
 
