@@ -123,11 +123,12 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     for (float x : {10.f, 222.f}) track.fill(Shape::rect(x - 2, 2, 4, 24, 2), kCream);
     still(s, 2, widgetTile(s, std::move(track)));
 
+    // On looks first; the axis switch is on while the steering is inverted.
     const Toggle toggles[] = {
         {"CheckBoxMusic", 3, 150, 129, 150, 38, "Music: On", "Music: Off"},
         {"CheckBoxSound", 6, 150, 179, 150, 38, "Sound: On", "Sound: Off"},
         {"CheckBoxVib", 9, 410, 30, 110, 32, "Vibrate: On", "Vibrate: Off"},
-        {"CheckBoxInvertAxis", 12, 90, 229, 136, 36, "Axis: Normal", "Axis: Inverted"},
+        {"CheckBoxInvertAxis", 12, 90, 229, 136, 36, "Axis: Inverted", "Axis: Normal"},
         {"CheckBoxControlMode", 15, 240, 229, 136, 36, "Control: B", "Control: A"},
         {"CheckBoxFlyGuide", 18, 390, 229, 136, 36, "Fly Guide: On", "Fly Guide: Off"},
     };
