@@ -400,11 +400,16 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
 
 // ---------------------------------------------------------------- the shop's skill pictures
 
+// The shop draws these pictures at full size: the bird in them is drawn at the half size it has
+// everywhere else.
+constexpr float kSkillBird = 0.5f;
+
 // Appends the layers of a bird standing still with all its gear, moved to (x, y).
 void standingAt(Anim& a, const Tiles& t, bool usa, float x, float y) {
     Anim standing;
     Frame f;
     f.x = x, f.y = y;
+    f.sx = f.sy = kSkillBird;
     pose(standing, t, usa, false, {f}, kGlider | kRocket);
     a.layers.insert(a.layers.end(), standing.layers.begin(), standing.layers.end());
 }
@@ -414,6 +419,7 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
     auto glide = [](float p, float x, float y) {
         Frame f;
         f.x = x, f.y = y + 3 * wave(p), f.wing = 8 * wave(p), f.feet = 3;
+        f.sx = f.sy = kSkillBird;
         return f;
     };
     pose(s.anim(29), t, usa, true, cycle(1.2f, 4, [&](float p) { return glide(p, 0, 0); }), gear);
@@ -421,7 +427,7 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
          cycle(0.6f, 4,
                [&](float p) {
                    Frame f = glide(p, 0, 0);
-                   f.sx = 1.12f, f.sy = 0.9f, f.wing = -65;
+                   f.sx = 1.12f * kSkillBird, f.sy = 0.9f * kSkillBird, f.wing = -65;
                    return f;
                }),
          gear | kSpeed);
@@ -436,7 +442,7 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
         a.looped = true;
         a.layer("Cliff", {show(cliffTile, 70, 120)});
         a.layer("Arrow", {show(arrow, 135, 95), show(arrow, 135, 85).at(0.6f), show(arrow, 135, 95).at(1.2f)});
-        standingAt(a, t, usa, 70, 62);
+        standingAt(a, t, usa, 70, 90);
     }
     {
         // Fuel, drawn from (30, 120) at 0.9: the bird hugging a fuel can.

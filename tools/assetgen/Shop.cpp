@@ -55,12 +55,17 @@ Canvas page(int current) {
 
 // ---------------------------------------------------------------- entries
 
+// Where an entry's name stands: under its icon (gear), over it (items, whose owned count the game
+// writes in the lower part), or right of it (launchers, whose can-buy sign stands 65 right of the
+// centre).
+enum class NameAt { Below, Above, Right };
+
 // An entry's looks, from its plate, icon, name and state badge as layers.
 struct Entry {
     float w, h;  // units
     Icon icon;
     std::string name;
-    bool wide;  // icon left of the name instead of above it
+    NameAt nameAt;
 };
 
 enum class State { On, Off, Passed, Owned, Locked };
@@ -70,9 +75,10 @@ struct EntryTiles {
 };
 
 EntryTiles entryTiles(SpriteBuilder& s, const Entry& e) {
-    float iconSize = e.wide ? e.h * 0.8f : e.w * 0.7f;
+    const bool wide = e.nameAt == NameAt::Right;
+    float iconSize = wide ? e.h * 0.8f : e.w * 0.7f;
     int icon = widgetTile(s, AssetGen::icon(e.icon, int(iconSize * kWidgetRes)));
-    Canvas name(int((e.wide ? e.w * 0.55f : e.w - 6) * kWidgetRes), int(16 * kWidgetRes));
+    Canvas name(int((wide ? e.w * 0.48f : e.w - 6) * kWidgetRes), int(16 * kWidgetRes));
     text().drawFitted(name, e.name, name.width() / 2.f, name.height() / 2.f, textStyle(13 * kWidgetRes, kDarkBrown),
                       float(name.width()) - 4);
     return {icon, widgetTile(s, std::move(name))};
@@ -85,8 +91,9 @@ void entryLook(SpriteBuilder& s, int number, const Entry& e, const EntryTiles& t
     if (state == State::Owned) look = &Looks::kOwned;
     int plate = plateTile(s, e.w - 4, e.h - 4, "", *look);
     Anim& a = s.anim(number);
-    Pt iconAt = e.wide ? Pt{-e.w / 2 + e.h / 2 + 4, 0} : Pt{0, -e.h * 0.14f};
-    Pt nameAt = e.wide ? Pt{e.h * 0.35f, 0} : Pt{0, e.h / 2 - 13};
+    Pt iconAt{0, -e.h * 0.14f}, nameAt{0, e.h / 2 - 13};
+    if (e.nameAt == NameAt::Right) iconAt = {-e.w / 2 + e.h / 2 + 4, 0}, nameAt = {-8, 0};
+    if (e.nameAt == NameAt::Above) iconAt = {0, -4}, nameAt = {0, -e.h / 2 + 13};
     float dim = state == State::Locked || state == State::Passed ? 0.45f : 1;
     if (state == State::On) {
         a.looped = true;
@@ -130,31 +137,34 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
         still(s, enabled ? 5 : 6, widgetTile(s, std::move(buy)));
     }
 
-    const Entry gear[] = {{70, 80, Icon::Kite, "Kite", false},           {70, 80, Icon::Glider, "Glider", false},
-                          {70, 80, Icon::Propeller, "Propeller", false}, {70, 80, Icon::Fireworks, "Fireworks", false},
-                          {70, 80, Icon::Missile, "Missile", false},     {70, 80, Icon::Turbo, "Turbo", false}};
+    const Entry gear[] = {{70, 80, Icon::Kite, "Kite", NameAt::Below},
+                          {70, 80, Icon::Glider, "Glider", NameAt::Below},
+                          {70, 80, Icon::Propeller, "Propeller", NameAt::Below},
+                          {70, 80, Icon::Fireworks, "Fireworks", NameAt::Below},
+                          {70, 80, Icon::Missile, "Missile", NameAt::Below},
+                          {70, 80, Icon::Turbo, "Turbo", NameAt::Below}};
     for (int i = 0; i < 6; ++i) levelEntry(s, 7 + 5 * i, gear[i]);
-    const Entry items[] = {{80, 120, Icon::Spring, "Spring", false},
-                           {80, 120, Icon::Pogo, "Pogo Stick", false},
-                           {80, 120, Icon::Rollers, "Rollers", false}};
+    const Entry items[] = {{80, 120, Icon::Spring, "Spring", NameAt::Above},
+                           {80, 120, Icon::Pogo, "Pogo Stick", NameAt::Above},
+                           {80, 120, Icon::Rollers, "Rollers", NameAt::Above}};
     for (int i = 0; i < 3; ++i) onOffEntry(s, 37 + 2 * i, items[i]);
-    const Entry launchers[] = {{230, 50, Icon::Trampoline, "Trampoline", true},
-                               {230, 50, Icon::Catapult, "Catapult", true},
-                               {230, 50, Icon::Cannon, "Cannon", true}};
+    const Entry launchers[] = {{230, 50, Icon::Trampoline, "Trampoline", NameAt::Right},
+                               {230, 50, Icon::Catapult, "Catapult", NameAt::Right},
+                               {230, 50, Icon::Cannon, "Cannon", NameAt::Right}};
     for (int i = 0; i < 3; ++i) levelEntry(s, 43 + 5 * i, launchers[i]);
     const char* const skills[] = {"Aerodynamic", "Max Speed", "Fuel", "Cliff Height"};
     for (int i = 0; i < 4; ++i) {
-        // The name stands left of the can-buy marker (30 left of the centre); the level icon is drawn
-        // at 65 right of it by the game.
+        // The name stands left of the can-buy marker (30 left of the centre, 13 wide each way); the
+        // level icon is drawn at 65 right of it by the game.
         int plates[2] = {plateTile(s, 236, 36, "", Looks::kSelected), plateTile(s, 236, 36, "", Looks::kNormal)};
-        Canvas words(int(76 * kWidgetRes), int(36 * kWidgetRes));
+        Canvas words(int(66 * kWidgetRes), int(36 * kWidgetRes));
         text().drawFitted(words, skills[i], words.width() / 2.f, words.height() / 2.f,
                           textStyle(15 * kWidgetRes, kDarkBrown), float(words.width()) - 4);
         int nameTile = widgetTile(s, std::move(words));
         for (int v = 0; v < 2; ++v) {
             Anim& a = s.anim(58 + 2 * i + v);
             a.layer("Plate", {show(plates[v])});
-            a.layer("Name", {show(nameTile, -80, 0)});
+            a.layer("Name", {show(nameTile, -82, 0)});
         }
     }
     // Level icons 0 to 7: seven pips, as many filled as the level.

@@ -1,0 +1,159 @@
+// The shop driven whole with the generated asset folder: entered after the menu loading with the shop
+// song, its tutorial tapped through (Back refused until the first purchase), the kite bought with a
+// seeded money, each tab shown and saved as a screenshot, and Back to the main menu. The progress file
+// is read back for what the purchase wrote.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Sources/GameData.h"
+#include "Sources/Game_States/ShopMenu.h"
+#include "Sources/MainApp.h"
+#include "Sources/TipsDialog.h"
+#include "support/AppHarness.h"
+
+using namespace Framework;
+
+namespace {
+
+// Taps the tips dialog until it has closed; the lines it showed.
+std::vector<std::string> tapThroughTips(AppHarness& harness) {
+    TipsDialog* tips = TipsDialog::getInstance();
+    std::vector<std::string> lines;
+    for (const Tip& tip : tips->tips) lines.push_back(tip.text);
+    for (int taps = 0; taps < 20 && tips->shown; ++taps) {
+        harness.frames(10);
+        harness.tap(240, 160);
+        harness.frames(30);
+    }
+    EXPECT_FALSE(tips->shown);
+    return lines;
+}
+
+// A field of the progress file as it lies on the disk.
+int32_t fieldOf(const std::vector<char>& file, std::size_t offset) {
+    int32_t value = 0;
+    if (offset + sizeof value <= file.size()) std::memcpy(&value, file.data() + offset, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+TEST(ShopRun, TheTutorialLeadsToTheKiteWhichIsBoughtAndSavedAndBackReturnsToTheMenu) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    harness.start();
+    MainApp* app = harness.app();
+    printedBy([&] {
+        harness.changeState(MainApp::STATE_MENU_LOADING);
+        harness.framesUntilOn(MainApp::STATE_MAIN_MENU, 600);
+    });
+    ASSERT_TRUE(harness.isOn(MainApp::STATE_MAIN_MENU));
+    harness.data().money = 20000;
+
+    // What the main menu's Shop item does.
+    printedBy([&] {
+        app->stopSong();
+        app->playSong(MainApp::SONG_SHOP);
+        harness.changeState(MainApp::STATE_SHOP);
+        harness.framesUntilOn(MainApp::STATE_SHOP, 100);
+        harness.frames(2);
+    });
+    ASSERT_TRUE(harness.isOn(MainApp::STATE_SHOP));
+    ASSERT_TRUE(TipsDialog::getInstance()->shown) << "the welcome";
+    harness.frames(60);
+    AppHarness::screenshot("shop-welcome");
+    const std::vector<std::string> welcome = tapThroughTips(harness);
+    ASSERT_FALSE(welcome.empty());
+    EXPECT_EQ(welcome.front(), "Grampa: Welcome to the shop!.");
+    EXPECT_EQ(harness.data().shopTutorialStage, 1);
+
+    // Back is refused until something is bought.
+    harness.tap(50, 290);
+    harness.frames(2);
+    ASSERT_TRUE(TipsDialog::getInstance()->shown);
+    const std::vector<std::string> refusal = tapThroughTips(harness);
+    ASSERT_FALSE(refusal.empty());
+    EXPECT_EQ(refusal.front(), "Grampa: You need to buy the kite first!");
+    EXPECT_TRUE(harness.isOn(MainApp::STATE_SHOP));
+    EXPECT_EQ(app->mCurrentSong, MainApp::SONG_SHOP);
+
+    // The gear tab opens on the kite, which the money pays.
+    ShopMenu* shop = ShopMenu::getInstance();
+    harness.frames(30);
+    AppHarness::screenshot("shop-gear-kite");
+    EXPECT_EQ(shop->tabSelection[SHOP_TAB_GEAR], 0);
+    ASSERT_NE(shop->selectedItem, nullptr);
+    EXPECT_EQ(shop->selectedItem->name, "Kite");
+    printedBy([&] {
+        harness.tap(410, 290);
+        harness.frames(2);
+    });
+    EXPECT_EQ(harness.data().gliderLevel, 0);
+    EXPECT_EQ(harness.data().money, 19500);
+    ASSERT_TRUE(TipsDialog::getInstance()->shown) << "the closing lines";
+    printedBy([&] { tapThroughTips(harness); });
+    EXPECT_EQ(harness.data().shopTutorialStage, 3);
+    EXPECT_EQ(shop->tabSelection[SHOP_TAB_GEAR], 1) << "the glider is next";
+
+    // Every tab, as a player sees it.
+    const struct {
+        const char* name;
+        float x;
+        int tab;
+    } tabs[] = {{"shop-gear", 150, SHOP_TAB_GEAR},
+                {"shop-launch", 270, SHOP_TAB_LAUNCH},
+                {"shop-skill", 360, SHOP_TAB_SKILL},
+                {"shop-items", 440, SHOP_TAB_ITEMS}};
+    std::vector<Frame> shots;
+    for (const auto& t : tabs) {
+        harness.tap(t.x, 35);
+        harness.frames(30);
+        EXPECT_EQ(shop->currentTab, t.tab) << t.name;
+        shots.push_back(AppHarness::readFrame());
+        AppHarness::screenshot(shots.back(), t.name);
+    }
+    const Rect entries(200, 80, 270, 190);
+    for (size_t a = 0; a < shots.size(); ++a)
+        for (size_t b = a + 1; b < shots.size(); ++b)
+            EXPECT_GT(AppHarness::pixelsDiffering(shots[a], shots[b], entries), 2000)
+                << tabs[a].name << " and " << tabs[b].name << " show different entries";
+
+    // The previews of the other skills and of the launchers, which the record seeds selectable.
+    const struct {
+        const char* name;
+        float x, y;
+        int32_t launcherLevel;
+    } previews[] = {{"shop-skill-aerodynamic", 335, 150, -1}, {"shop-skill-max-speed", 335, 190, -1},
+                    {"shop-skill-fuel", 335, 230, -1},        {"shop-launch-catapult", 270, 35, 0},
+                    {"shop-launch-cannon", 270, 35, 1},       {"shop-launch-all-owned", 270, 35, 2}};
+    harness.tap(360, 35);
+    for (const auto& p : previews) {
+        harness.data().launcherLevel = p.launcherLevel;
+        harness.tap(p.x, p.y);
+        harness.frames(30);
+        AppHarness::screenshot(p.name);
+    }
+    EXPECT_EQ(shop->selectedItem, nullptr) << "every launcher owned";
+    harness.data().launcherLevel = -1;
+
+    // Back to the main menu with its song.
+    printedBy([&] {
+        harness.tap(50, 290);
+        harness.framesUntilOn(MainApp::STATE_MAIN_MENU, 100);
+    });
+    EXPECT_TRUE(harness.isOn(MainApp::STATE_MAIN_MENU));
+    EXPECT_EQ(app->mCurrentSong, MainApp::SONG_MENU);
+
+    std::ifstream in("data/GameData.dat", std::ios::binary);
+    const std::vector<char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(file.size(), GameData::FILE_SIZE);
+    EXPECT_EQ(fieldOf(file, offsetof(GameData, money)), 19500);
+    EXPECT_EQ(fieldOf(file, offsetof(GameData, gliderLevel)), 0);
+    EXPECT_EQ(fieldOf(file, offsetof(GameData, shopTutorialStage)), 3);
+}
