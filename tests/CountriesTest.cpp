@@ -114,9 +114,10 @@ TEST_F(Tracker, TheLastBorderAsksForTheEndingOfAnUnfinishedTourAndWrapsToTheFirs
         EXPECT_EQ(tracker.current, 0) << finished;
         EXPECT_EQ(tracker.nextBorder, length + 15000.0f) << finished;
         EXPECT_EQ(Game::getInstance()->state, finished ? 0 : GAME_ENDING_FADE) << finished;
-        // The first country's banner shows only on a wrap of a finished tour.
+        // The ending's fade marks the tour finished, so the wrap shows the first country's banner.
+        EXPECT_TRUE(progress()->tourCompleted) << finished;
         EXPECT_EQ(tracker.countryBannerTimer, 4.0f);
-        EXPECT_EQ(tracker.bannerAnim(), finished ? 1 : -1) << finished;
+        EXPECT_EQ(tracker.bannerAnim(), 1) << finished;
     }
 }
 
@@ -187,10 +188,15 @@ TEST_F(TrackerDrawing, TheFirstCountrysBannerShowsOnlyOnTheWrapOfAFinishedTour) 
     const float length = GetTour()->getTourVar(TOUR_LENGTH);
     for (bool finished : {false, true}) {
         GameData::getInstance()->tourCompleted = finished;
+        Game::getInstance()->state = 0;
         Countries tracker;
         for (int frame = 0; frame < 11; ++frame) frameAt(tracker, length + 1);
         ASSERT_EQ(tracker.current, 0);
         drawFrame(tracker);
-        EXPECT_EQ(gl.at(4, 4), finished ? GREEN : BLACK) << finished;
+        EXPECT_EQ(gl.at(4, 4), GREEN) << finished << ": the tour is finished from its ending's fade on";
+        // In the first country of a tour not yet finished its banner stays hidden.
+        GameData::getInstance()->tourCompleted = false;
+        drawFrame(tracker);
+        EXPECT_EQ(gl.at(4, 4), BLACK) << finished;
     }
 }

@@ -11,6 +11,7 @@
 #include "Framework/GUI_Manager/HTrackBar.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/Game_States/CustomSettings.h"
+#include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/MenuFactory.h"
 #include "Sources/MainApp.h"
 #include "support/ActiveState.h"
@@ -151,9 +152,12 @@ TEST_F(SettingsPage, EachControlChangesItsSettingAtOnce) {
         {"CheckBoxControlMode", [&] { return settings().controlMode == 1; }, true},
         {"CheckBoxFlyGuide", [&] { return settings().flyGuide == 0; }, false},
         {"CheckBoxFlyGuide", [&] { return settings().flyGuide == 1; }, false},
-        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 2; }, false},
-        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 0; }, false},
-        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 1; }, false},
+        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 2 && gSteering.sensitivity == 0.5f; },
+         false},
+        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 0 && gSteering.sensitivity == 1.4f; },
+         false},
+        {"MultiToggle3Sensitivity", [&] { return settings().sensitivity == 1 && gSteering.sensitivity == 1.0f; },
+         false},
     };
     for (const Case& c : cases) {
         settings().saved = 0;

@@ -39,6 +39,8 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     AppHarness harness;
     ASSERT_TRUE(harness.ok());
     harness.start();
+    // A flight the mentor has nothing to say before: his words would hold the game's intro.
+    harness.data().flights = 1;
     MainApp *app = harness.app();
     StateManager *manager = harness.states();
     auto *menuLoading = static_cast<Loading *>(manager->findAppState(MainApp::STATE_MENU_LOADING));

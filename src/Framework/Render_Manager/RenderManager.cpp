@@ -266,6 +266,14 @@ void RenderManager::setFont(Font* font) { mCurrentState->font = font; }
 
 void RenderManager::fastBindTexture(unsigned int id) { glBindTexture(GL_TEXTURE_2D, id); }
 
+void RenderManager::pushMatrix() { glPushMatrix(); }
+
+void RenderManager::popMatrix() { glPopMatrix(); }
+
+void RenderManager::translateMatrix(float x, float y, float z) { glTranslatef(x, y, z); }
+
+void RenderManager::scaleMatrix(float x, float y, float z) { glScalef(x, y, z); }
+
 void RenderManager::fillRect(float const& x, float const& y, float const& w, float const& h) {
     float vertices[8];
     rectFan(vertices, x, y, w, h);

@@ -68,6 +68,13 @@ public:
     void setFont(Font* font);
     void fastBindTexture(unsigned int id);
 
+    // The model-view matrix that every drawing call works under: the camera zoom of a flight and
+    // the gauges' scale push it, change it and pop it again around what they draw.
+    void pushMatrix();
+    void popMatrix();
+    void translateMatrix(float x, float y, float z);
+    void scaleMatrix(float x, float y, float z);
+
     // Untextured drawing in the state's colour, moved by the state's translation.
     void fillRect(float const& x, float const& y, float const& w, float const& h);
     void fillRect(Rect const& r);

@@ -17,6 +17,8 @@ public:
     bool endAsCurrentRenderTarget();
     bool renderTexture(float x, float y, float w, float h, float alpha);
 
+    float ramp = 0;  // the value a screen's transition effect moves
+
 private:
     Quad mQuad;
 };

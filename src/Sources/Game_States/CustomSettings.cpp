@@ -22,12 +22,6 @@ namespace {
 
 constexpr char CALIBRATION_TEXT[] = "Position the phone \n in a comfortable angle \n and press OK";
 
-// The steering sensitivity of each state of the sensitivity toggle: high, normal, low.
-constexpr float SENSITIVITY_FACTORS[] = {1.4f, 1.0f, 0.5f};
-
-// Temporary: hands the factor to the flight's steering once the in-game state offers it.
-void setSteeringSensitivity(float) {}
-
 // The layout item of that title when it is of the kind the page drives; a missing item is logged by
 // the factory, one of another kind here, and both count as missing.
 template <class Item>
@@ -185,7 +179,7 @@ void CustomSettings::flyGuideClicked() { GameSettings::getInstance()->flyGuide =
 void CustomSettings::sensitivityClicked() {
     const int state = sensitivityToggle->getState();
     GameSettings::getInstance()->sensitivity = state;
-    if (state >= 0 && state < 3) setSteeringSensitivity(SENSITIVITY_FACTORS[state]);
+    Game::setSensitivityOption(state);
 }
 
 void CustomSettings::calibState(bool) { Msgbox::Ok("CALIBRATION", CALIBRATION_TEXT, Game::calibrateAccel); }

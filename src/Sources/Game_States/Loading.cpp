@@ -21,7 +21,6 @@ bool gIsFirstCoolLoading = true;
 
 namespace {
 
-constexpr int TOLVO_ANIM_FLY = 3;
 constexpr int COOL_BACKGROUND_ANIM = 28;  // of the in-game sprite
 
 Font* fontResource(char const* name) {

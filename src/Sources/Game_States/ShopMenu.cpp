@@ -29,14 +29,6 @@ namespace {
 static_assert(ShopMenu::NO_SELECTION - ShopMenu::GEAR_LEVELS == ShopMenu::OWNED_ROCKET,
               "with nothing selected the gear tab previews the owned rocket-class gear");
 
-// Animations of the bird's sprite that the previews play.
-constexpr int TOLVO_ANIM_CATAPULT = 5;
-constexpr int TOLVO_ANIM_CANNON = 6;
-constexpr int TOLVO_ANIM_FLY = 3;
-constexpr int TOLVO_ANIM_HOP = 7;
-constexpr int TOLVO_ANIM_ROLL = 8;
-constexpr int TOLVO_ANIM_TRAMPOLINE = 9;
-
 // Animations of the shop sprite.
 constexpr int ANIM_BACK = 4;
 constexpr int ANIM_BUY = 5;
