@@ -49,6 +49,8 @@ TEST(ShopRun, TheTutorialLeadsToTheKiteWhichIsBoughtAndSavedAndBackReturnsToTheM
     ASSERT_TRUE(harness.ok());
     harness.start();
     MainApp* app = harness.app();
+    // The HQ's own tutorial has sent the player to the shop.
+    harness.data().menuTutorialStage = 1;
     printedBy([&] {
         harness.changeState(MainApp::STATE_MENU_LOADING);
         harness.framesUntilOn(MainApp::STATE_MAIN_MENU, 600);
