@@ -105,10 +105,10 @@ const SkillPreview SKILL_PREVIEWS[] = {
     {180, 170, 1, -20, 33, 30, 120, 0.9f, 0, false, 31},
 };
 
-// The owned count of a consumable kind (1 spring, 2 pogo, 3 rollers); null for any other kind.
+// The owned count of a consumable kind; null for any other kind.
 int32_t* itemCounter(int kind) {
     GameData* data = GameData::getInstance();
-    return kind >= 1 && kind <= int(std::size(data->itemCount)) ? &data->itemCount[kind - 1] : nullptr;
+    return kind >= ITEM_SPRING && kind <= ITEM_ROLLERS ? &data->itemCount[kind - ITEM_SPRING] : nullptr;
 }
 
 bool canPay(const CommonData::ItemData& entry) { return entry.price <= GameData::getInstance()->money; }
@@ -550,9 +550,9 @@ void ShopMenu::tolvoAnimItem(int i) {
     const GameData* data = GameData::getInstance();
     const bool worldTour = GetTour()->getType() == TOUR_CLASSIC;
     placeTag(160, 240, 1, 10);
-    pose(i == 2 ? TOLVO_ANIM_ROLL : TOLVO_ANIM_HOP, 100, 230, 0.5f, false);
+    pose(ITEM_SPRING + i == ITEM_ROLLERS ? TOLVO_ANIM_ROLL : TOLVO_ANIM_HOP, 100, 230, 0.5f, false);
     // The USA tour's costume follows the glider-class level, so the level goes in either way.
-    dress({worldTour, worldTour, data->gliderLevel, data->rocketLevel, data->launcherLevel, i + 1});
+    dress({worldTour, worldTour, data->gliderLevel, data->rocketLevel, data->launcherLevel, ITEM_SPRING + i});
 }
 
 }  // namespace Framework
