@@ -1,16 +1,20 @@
 // Loads arbitrary bytes as a progress file: nothing may crash, and what the game reads afterwards
-// must be in range.
+// must be in range. The tour choice's look at the same file, measured as either tour's, must leave
+// the file as it was and give a completion in range.
 #include <stdlib.h>
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
+#include "Sources/TourData.h"
 
 using Framework::CommonData;
 using Framework::GameData;
@@ -50,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     fs::current_path(gRun);
     std::ofstream("data/GameData.dat", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
+        const TourData::TableSizes tables = TourData::tableSizesOf(tour);
+        const GameData other = GameData::peek("GameData.dat", tables);
+        check(inRange(other.completionPercent(tables.countries), 0, 100));
+        check(inRange(other.awardsGot, 0, tables.awards));
+    }
+    std::ifstream kept("data/GameData.dat", std::ios::binary);
+    const std::string after{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    check(after == std::string(reinterpret_cast<const char*>(bytes), size));
+
     GameData* record = GameData::getInstance();
     record->load("GameData.dat");
 

@@ -1,5 +1,8 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
@@ -129,7 +133,7 @@ FileBytes storedGame() {
 
 }  // namespace
 
-TEST_F(Progress, LoadsOnlyWholeFilesAndKeepsTheOthersAside) {
+TEST_F(Progress, LoadsTheFirstWholeRecordOfAFileAndKeepsShortFilesAside) {
     const std::string whole = storedGame().bytes;
     struct Case {
         const char* kind;
@@ -142,7 +146,8 @@ TEST_F(Progress, LoadsOnlyWholeFilesAndKeepsTheOthersAside) {
         {"short", true, whole.substr(0, 100), false},
         {"one byte short", true, whole.substr(0, 491), false},
         {"whole", true, whole, true},
-        {"long", true, whole + "x", false},
+        {"one byte long", true, whole + "x", true},
+        {"long", true, whole + std::string(5000, '\xff'), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -156,7 +161,7 @@ TEST_F(Progress, LoadsOnlyWholeFilesAndKeepsTheOthersAside) {
             EXPECT_EQ(record()->awardsGot, 2);
             EXPECT_FALSE(data()->countries[1].locked);
             EXPECT_TRUE(data()->countries[2].locked);
-            EXPECT_EQ(readFile(file()), whole);
+            EXPECT_EQ(readFile(file()), c.bytes);
         } else {
             expectNewGame();
             EXPECT_FALSE(fs::exists(file()));
@@ -186,7 +191,6 @@ TEST_F(Progress, ValuesOutOfRangeAreBroughtIntoRange) {
         int32_t GameData::*field;
         int32_t loaded;
     } ints[] = {
-        {0, -3, &GameData::newAwards, 0},
         {4, -1, &GameData::fuelCansPicked, 0},
         {12, -50, &GameData::money, 0},
         {24, 3, &GameData::launcherLevel, 2},
@@ -228,6 +232,16 @@ TEST_F(Progress, ValuesOutOfRangeAreBroughtIntoRange) {
     EXPECT_EQ(r->awardsGot, 3);
     EXPECT_EQ(r->countryLocked[4], 1);
     EXPECT_TRUE(data()->countries[4].locked);
+}
+
+// The count indexes nothing, and a record may hold -1 there from before.
+TEST_F(Progress, NewAwardsIsLoadedAsStored) {
+    for (int32_t stored : {-1, -7, 0, 3}) {
+        writeFile(file(), storedGame().i32(0, stored).bytes);
+        const std::string log = load();
+        EXPECT_EQ(record()->newAwards, stored);
+        EXPECT_EQ(log.find("out of range"), std::string::npos) << log;
+    }
 }
 
 TEST_F(Progress, FirstCountryIsOpenAfterEveryLoad) {
@@ -427,5 +441,197 @@ TEST_F(Progress, SavesKilledAtRandomMomentsLeaveAWholeFile) {
         lastSeen = money;
         load();
         EXPECT_EQ(record()->money, money);
+    }
+}
+
+// ---------------------------------------------------------------- files a player may leave behind
+
+// Something that is not a file stands where the progress file should: a new game starts at once
+// (a pipe must not hold the game up waiting for a writer) and nothing is moved.
+TEST_F(Progress, WhatIsNoRegularFileGivesANewGameAtOnceAndStaysWhereItIs) {
+    const struct {
+        const char* kind;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    } cases[] = {
+        {"named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        startTour(TOUR_CLASSIC);
+        record()->money = 99;
+        c.make(file());
+        alarm(20);  // a load that blocks ends the test instead of hanging it
+        const std::string log = load();
+        alarm(0);
+        EXPECT_NE(log.find("-> The progress file is not a regular file: starting a new game"), std::string::npos)
+            << log;
+        expectNewGame();
+        EXPECT_EQ(fs::symlink_status(file()).type(), c.type);
+        EXPECT_FALSE(fs::exists(file("GameData.dat.bad")));
+        fs::remove_all(file());
+    }
+}
+
+// A file the player cannot read is no missing file: it is kept aside before the new game's first
+// save. Permissions do not stop root, so the load runs in a child that has dropped to "nobody".
+TEST_F(Progress, AFileThatCannotBeReadIsKeptAsideBeforeANewGameIsSaved) {
+    const std::string stored = storedGame().bytes;
+    writeFile(file(), stored);
+    fs::permissions(file(), fs::perms::none);
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        // The child reaches the run folder and writes into its data folder.
+        fs::permissions(mFolder.path(), fs::perms::others_exec, fs::perm_options::add);
+        ASSERT_EQ(chown("data", nobody, nobody), 0);
+    }
+    enum { DONE = 0, CANNOT_DROP = 77, STILL_READABLE = 78 };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(CANNOT_DROP);
+        const int readable = ::open(file().c_str(), O_RDONLY);
+        if (readable >= 0) _exit(STILL_READABLE);
+        record()->load(FILE_NAME);
+        record()->money = 9;
+        _exit(record()->flights == 0 && record()->save(FILE_NAME) ? DONE : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CANNOT_DROP || WEXITSTATUS(status) == STILL_READABLE)
+        GTEST_SKIP() << "cannot make a file unreadable here: no unprivileged user to drop to";
+    EXPECT_EQ(WEXITSTATUS(status), DONE) << "a new game, saved";
+    EXPECT_EQ(readFile(file("GameData.dat.bad")), stored);
+    const std::string saved = readFile(file());
+    ASSERT_EQ(saved.size(), 492u);
+    EXPECT_EQ(i32At(saved, 12), 9);
+}
+
+// With every name for keeping it aside taken, an unusable file is never saved over.
+TEST_F(Progress, AnUnusableFileThatCannotBeKeptAsideIsNotSavedOver) {
+    for (int n = 0; n < 1000; ++n) writeFile(file("GameData.dat.bad" + (n ? "." + std::to_string(n) : "")), "old");
+    writeFile(file(), "short");
+    std::string log = load();
+    EXPECT_NE(log.find("too many kept already"), std::string::npos) << log;
+    expectNewGame();
+    record()->money = 5;
+    EXPECT_FALSE(save());
+    EXPECT_NE(lastLog.find("-> Not saving over"), std::string::npos) << lastLog;
+    EXPECT_EQ(readFile(file()), "short");
+
+    // Once a name is free again the next load keeps it aside, and saving works again.
+    fs::remove(file("GameData.dat.bad.500"));
+    load();
+    EXPECT_EQ(readFile(file("GameData.dat.bad.500")), "short");
+    EXPECT_TRUE(save());
+    EXPECT_EQ(readFile(file()).size(), 492u);
+}
+
+// A progress file that is a symbolic link is read through it and saved where it points.
+TEST_F(Progress, ALinkedFileIsSavedWhereTheLinkPoints) {
+    fs::create_directories("elsewhere");
+    const struct {
+        const char* kind;
+        fs::path target;  // where the file lies
+        fs::path link;    // what the link says
+    } cases[] = {
+        {"relative", file("kept/progress"), "kept/progress"},
+        {"absolute", fs::absolute("elsewhere/progress"), fs::absolute("elsewhere/progress")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::create_directories(c.target.parent_path());
+        writeFile(c.target, storedGame().bytes);
+        fs::create_symlink(c.link, file());
+        load();
+        EXPECT_EQ(record()->money, 1234);
+        record()->money = 4321;
+        ASSERT_TRUE(save());
+        EXPECT_TRUE(fs::is_symlink(file()));
+        EXPECT_EQ(fs::read_symlink(file()), c.link);
+        EXPECT_EQ(i32At(readFile(c.target), 12), 4321);
+        EXPECT_FALSE(fs::exists(c.target.string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(file("GameData.dat.tmp")));
+        fs::remove(file());
+    }
+}
+
+// ---------------------------------------------------------------- another tour's file
+
+TEST_F(Progress, TableSizesAreThoseTheCataloguesAreBuiltWith) {
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
+        startTour(tour);
+        const TourData::TableSizes sizes = TourData::tableSizesOf(tour);
+        EXPECT_EQ(sizes.countries, static_cast<int>(data()->countries.size())) << tour;
+        EXPECT_EQ(sizes.awards, static_cast<int>(data()->awards.size())) << tour;
+    }
+}
+
+// The other tour's file is measured with its own tables; neither the live record, nor the
+// catalogues, nor the file change.
+TEST_F(Progress, PeekingAtAnotherToursFileTouchesNothing) {
+    writeFile(file(), storedGame().bytes);
+    load();
+    data()->awards.begin()->second.pending = true;
+    const std::string liveBefore(reinterpret_cast<const char*>(record()), sizeof(GameData));
+    const std::vector<bool> lockedBefore = [] {
+        std::vector<bool> locked;
+        for (const auto& country : data()->countries) locked.push_back(country.locked);
+        return locked;
+    }();
+
+    // USA progress: gear 1 + 0 + 0 (+3), skills 2, awards at positions 0, 40 and 41 got, states 1 to 3
+    // reached; the last award lies beyond the world tour's 41.
+    FileBytes usa;
+    usa.i32(24, 1).i32(28, 0).i32(76, 0).i32(52, 2).i32(72, 9).i32(88, 3).i32(92, 2).i32(96, 3);
+    usa.u8(108, 1).u8(108 + 40, 1).u8(108 + 41, 1).u8(365, 0).u8(366, 0).u8(367, 0).u8(364 + 11, 1);
+    usa.i32(100, 77).i32(104, 5);  // counts in the file are not believed
+    writeFile(file("usGameData.dat"), usa.bytes);
+
+    const GameData other = GameData::peek("usGameData.dat", TourData::tableSizesOf(TOUR_USA));
+    EXPECT_EQ(other.awardsGot, 3);
+    EXPECT_EQ(other.awardsTotal, 42);
+    EXPECT_EQ(other.completionPercent(12), 100 * (1 + 0 + 0 + 3 + 3 + 2 + 3) / (42 + 32 + 12));
+    EXPECT_TRUE(other.isTutorialFinished());
+    // The same file measured as the world tour's misses the award beyond its table.
+    EXPECT_EQ(GameData::peek("usGameData.dat", TourData::tableSizesOf(TOUR_CLASSIC)).awardsGot, 2);
+
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record()), sizeof(GameData)), liveBefore);
+    for (size_t i = 0; i < lockedBefore.size(); ++i) EXPECT_EQ(data()->countries[i].locked, lockedBefore[i]) << i;
+    EXPECT_TRUE(data()->awards.begin()->second.pending);
+    EXPECT_EQ(readFile(file("usGameData.dat")), usa.bytes);
+}
+
+TEST_F(Progress, PeekingAtAFileThatLoadsAsANewGameGivesNoProgress) {
+    const TourData::TableSizes usa = TourData::tableSizesOf(TOUR_USA);
+    const struct {
+        const char* kind;
+        bool present;
+        std::string bytes;
+    } cases[] = {
+        {"missing", false, ""},
+        {"short", true, storedGame().bytes.substr(0, 300)},
+        {"first flight, shop tutorial unfinished", true, storedGame().i32(72, 1).i32(96, 2).bytes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::remove(file("usGameData.dat"));
+        if (c.present) writeFile(file("usGameData.dat"), c.bytes);
+        testing::internal::CaptureStdout();
+        const GameData other = GameData::peek("usGameData.dat", usa);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(other.completionPercent(usa.countries), 0);
+        EXPECT_EQ(other.awardsGot, 0);
+        EXPECT_EQ(other.money, 0);
+        EXPECT_FALSE(other.isTutorialFinished());
+        for (int i = 0; i < usa.countries; ++i) EXPECT_EQ(other.countryLocked[i], 1) << i;
+        // Left for the tour's own load to keep aside.
+        EXPECT_EQ(fs::exists(file("usGameData.dat")), c.present);
+        EXPECT_FALSE(fs::exists(file("usGameData.dat.bad")));
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <type_traits>
 
 #include "Framework/Debug_Helpers/SystemOut.h"
@@ -55,8 +56,9 @@ struct IntRange {
     int32_t low, high;
 };
 
+// newAwards indexes nothing, and a record may hold -1 there from before a cash-in could no longer
+// drive it below 0: it is kept as stored.
 const IntRange INT_RANGES[] = {
-    {&GameData::newAwards, "newAwards", 0, NO_LIMIT},
     {&GameData::fuelCansPicked, "fuelCansPicked", 0, NO_LIMIT},
     {&GameData::moneyBagsPicked, "moneyBagsPicked", 0, NO_LIMIT},
     {&GameData::money, "money", 0, NO_LIMIT},
@@ -156,45 +158,77 @@ bool syncFolderOf(const std::string& path) {
     return synced;
 }
 
-// Moves a progress file that cannot be loaded out of the way without overwriting anything.
-void keepAside(const std::string& path) {
+// Paths whose unusable file could not be kept aside: a save would destroy it, so none is made there.
+std::set<std::string>& pathsNotToReplace() {
+    static std::set<std::string> sPaths;
+    return sPaths;
+}
+
+// Moves a progress file that cannot be loaded out of the way without overwriting anything; false
+// when it stays where it is.
+bool keepAside(const std::string& path) {
     for (int n = 0; n < 1000; ++n) {
         const std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : "");
         if (::access(aside.c_str(), F_OK) == 0) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0)
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
             log("-> Kept the unusable progress file as " + aside);
-        else
-            log("-> Could not keep the unusable progress file aside: " + errorText());
-        return;
+            return true;
+        }
+        log("-> Could not keep the unusable progress file aside: " + errorText() + "; it will not be saved over");
+        return false;
     }
-    log("-> Could not keep the unusable progress file aside: too many kept already");
+    log("-> Could not keep the unusable progress file aside: too many kept already; it will not be saved over");
+    return false;
 }
 
-enum class ReadResult { LOADED, MISSING, UNUSABLE };
+// A progress file reached through a symbolic link is replaced where the link points, so the link stays.
+std::string replacedPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;  // no file there yet
+    const std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
 
-// Reads a whole progress file into record; an unusable file is logged and, if it is a wrong-size
-// file, kept aside so that the next save does not destroy it.
+// LOADED: the record holds the file's first 492 bytes. MISSING: there is no file. UNUSABLE: what is
+// there is no progress file (a folder, a pipe) and stays where it is. KEEP_ASIDE: a progress file
+// that cannot be loaded (too short, unreadable), which the next save would destroy.
+enum class ReadResult { LOADED, MISSING, UNUSABLE, KEEP_ASIDE };
+
+bool isRegularFile(const struct stat& info, const char* when) {
+    if (S_ISREG(info.st_mode)) return true;
+    log(std::string("-> The progress file is not a regular file") + when + ": starting a new game");
+    return false;
+}
+
+// Reads a progress file into record, logging why it could not.
 ReadResult readRecord(const std::string& path, GameData& record) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const int openError = errno;
     log("-> LOADING DATA...");
-    if (fd < 0) {
-        if (openError != ENOENT) log("-> Cannot open the progress file: " + std::string(std::strerror(openError)));
-        return ReadResult::MISSING;
-    }
     struct stat info;
-    ReadResult result = ReadResult::UNUSABLE;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        log("-> The progress file is not a readable file");
-    } else if (info.st_size != static_cast<off_t>(GameData::FILE_SIZE)) {
+    // Checked before it is opened: opening a pipe for reading would wait for a writer for ever.
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return ReadResult::MISSING;
+        log("-> Cannot reach the progress file: " + errorText() + ": starting a new game");
+        return ReadResult::UNUSABLE;
+    }
+    if (!isRegularFile(info, "")) return ReadResult::UNUSABLE;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        log("-> Cannot open the progress file: " + errorText() + ": starting a new game");
+        return ReadResult::KEEP_ASIDE;
+    }
+    ReadResult result = ReadResult::KEEP_ASIDE;
+    if (::fstat(fd, &info) != 0 || !isRegularFile(info, " any more")) {
+        result = ReadResult::UNUSABLE;
+    } else if (info.st_size < static_cast<off_t>(GameData::FILE_SIZE)) {
         log(strFormat("-> The progress file holds %lld bytes, not %zu: starting a new game",
                       static_cast<long long>(info.st_size), GameData::FILE_SIZE));
-        ::close(fd);
-        keepAside(path);
-        return ReadResult::UNUSABLE;
     } else if (!readAll(fd, &record, GameData::FILE_SIZE)) {
-        log("-> Cannot read the progress file: " + errorText());
+        log("-> Cannot read the progress file: " + errorText() + ": starting a new game");
     } else {
+        if (info.st_size > static_cast<off_t>(GameData::FILE_SIZE))
+            log(strFormat("-> The progress file holds %lld bytes: the bytes after the first %zu are ignored",
+                          static_cast<long long>(info.st_size), GameData::FILE_SIZE));
         result = ReadResult::LOADED;
     }
     ::close(fd);
@@ -211,6 +245,11 @@ GameData* GameData::getInstance() {
 
 void GameData::reset() {
     log("-> GameData Reset");
+    startOver(countriesKept());
+    resetAwards();
+}
+
+void GameData::startOver(int countries) {
     newAwards = fuelCansPicked = moneyBagsPicked = money = 0;
     bestDistance = lastDistance = fuel = 0.0f;
     launcherLevel = gliderLevel = rocketLevel = -1;
@@ -222,8 +261,7 @@ void GameData::reset() {
     tourCompleted = 0;
     caseTutorialStage = menuTutorialStage = shopTutorialStage = 0;
     awardsGot = awardsTotal = 0;
-    std::fill(countryLocked, countryLocked + countriesKept(), 1);
-    resetAwards();
+    std::fill(countryLocked, countryLocked + std::clamp(countries, 0, MAX_COUNTRIES), 1);
 }
 
 void GameData::resetAwards() {
@@ -237,6 +275,10 @@ void GameData::load(const std::string& name) {
     std::string path;
     GameData read{};
     const ReadResult result = progressPath(name, path) ? readRecord(path, read) : ReadResult::MISSING;
+    if (result != ReadResult::KEEP_ASIDE || keepAside(path))
+        pathsNotToReplace().erase(path);
+    else
+        pathsNotToReplace().insert(path);
     if (result == ReadResult::LOADED) {
         log("-> DATA LOADED SUCCESFULLY");
         *this = read;
@@ -247,10 +289,24 @@ void GameData::load(const std::string& name) {
     } else {
         reset();
     }
-    // A player who left after the first flight without finishing the shop tutorial starts again.
-    if (flights == 1 && shopTutorialStage <= 2) reset();
+    if (startsAgain()) reset();
     std::vector<CommonData::Country>& countries = CommonData::getInstance()->countries;
     if (!countries.empty()) countries[0].locked = false;  // every flight starts there
+}
+
+GameData GameData::peek(const std::string& name, TourData::TableSizes tables) {
+    std::string path;
+    GameData record{};
+    const bool loaded = progressPath(name, path) && readRecord(path, record) == ReadResult::LOADED;
+    if (loaded) record.bringIntoRange();
+    if (!loaded || record.startsAgain()) {
+        record = GameData{};  // a new game's award table has nothing got
+        record.startOver(tables.countries);
+    }
+    record.awardsTotal = tables.awards;
+    record.awardsGot = 0;
+    for (int i = 0; i < std::min(tables.awards, MAX_AWARDS); ++i) record.awardsGot += record.awardGot[i];
+    return record;
 }
 
 bool GameData::save(const std::string& name) {
@@ -260,8 +316,13 @@ bool GameData::save(const std::string& name) {
     flagsFromCatalogues();
     if (!havePath) return false;
 
+    if (pathsNotToReplace().count(path)) {
+        log("-> Not saving over " + path + ": the unusable file there could not be kept aside");
+        return false;
+    }
     // The old file is replaced only by a complete new one that is already on the disk.
-    const std::string temporary = path + ".tmp";
+    const std::string target = replacedPath(path);
+    const std::string temporary = target + ".tmp";
     const char* failed = nullptr;
     int error = 0;
     auto step = [&](bool done, const char* what) {
@@ -276,15 +337,15 @@ bool GameData::save(const std::string& name) {
         step(writeAll(fd, this, FILE_SIZE), "write");
         if (!failed) step(::fsync(fd) == 0, "flush");
         step(::close(fd) == 0, "close");
-        if (!failed) step(::rename(temporary.c_str(), path.c_str()) == 0, "rename");
+        if (!failed) step(::rename(temporary.c_str(), target.c_str()) == 0, "rename");
         if (failed) ::unlink(temporary.c_str());
     }
     if (failed) {
-        log("-> Saving " + path + " failed (" + failed + "): " + std::strerror(error) + "; the old file stays");
+        log("-> Saving " + target + " failed (" + failed + "): " + std::strerror(error) + "; the old file stays");
         return false;
     }
-    if (!syncFolderOf(path)) {
-        log("-> Saved " + path + " but could not flush its folder: " + errorText());
+    if (!syncFolderOf(target)) {
+        log("-> Saved " + target + " but could not flush its folder: " + errorText());
         return false;
     }
     return true;
@@ -303,12 +364,16 @@ void GameData::resetGameData() {
     record->saveUser();
 }
 
+bool GameData::startsAgain() const { return flights == 1 && shopTutorialStage <= 2; }
+
 bool GameData::isTutorialFinished() const {
     return caseTutorialStage >= 3 && menuTutorialStage >= 2 && shopTutorialStage >= 3;
 }
 
-int GameData::getCompletionPercent() const {
-    const int n = countriesKept();
+int GameData::getCompletionPercent() const { return completionPercent(countriesKept()); }
+
+int GameData::completionPercent(int countries) const {
+    const int n = std::clamp(countries, 0, MAX_COUNTRIES);
     long long reached = 0;
     for (int i = 1; i < n; ++i) reached += countryLocked[i] == 0;
     const long long done = 0LL + launcherLevel + gliderLevel + rocketLevel + 3 + awardsGot + aerodynamicLevel +

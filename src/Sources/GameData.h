@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Sources/TourData.h"
+
 namespace Framework {
 
 // The player's progress in the current tour. Its memory image is the progress file: 492 bytes of
@@ -20,10 +22,15 @@ public:
     void reset();
     // Rebuilds the award table, every award neither got nor pending, and its counters.
     void resetAwards();
-    // Reads the named progress file of the data folder; a missing or unusable file gives a new game.
+    // Reads the named progress file of the data folder; a missing or unusable file gives a new game,
+    // and a file that is too short or cannot be read is first kept aside as <name>.bad.
     void load(const std::string& name);
-    // Writes the record to the named progress file so that a crash leaves the old or the new file
-    // whole. Returns false (after a log line) when the file could not be replaced.
+    // Another tour's progress as loading its file would leave it, measured against that tour's tables,
+    // without touching the live record, the catalogues or the file.
+    static GameData peek(const std::string& name, TourData::TableSizes tables);
+    // Writes the record to the named progress file (where it points, when it is a symbolic link) so
+    // that a crash leaves the old or the new file whole. Returns false (after a log line) when the file
+    // could not be replaced, or holds an unusable file that could not be kept aside.
     bool save(const std::string& name);
     void loadUser();
     bool saveUser();
@@ -32,6 +39,8 @@ public:
 
     bool isTutorialFinished() const;
     int getCompletionPercent() const;
+    // The completion of this record as the progress of a tour with that many countries.
+    int completionPercent(int countries) const;
     void updateAwardStrings();
     bool hasOldSaves();
     void migrateSavesFromv105();
@@ -68,6 +77,10 @@ public:
     uint8_t countryLocked[MAX_COUNTRIES];
 
 private:
+    // The fields of a new game, countries locked; the award flags are left as they are.
+    void startOver(int countries);
+    // A player who left after the first flight without finishing the shop tutorial starts again.
+    bool startsAgain() const;
     // Pulls values the game cannot use into range, logging each kind that was off.
     void bringIntoRange();
     // Copies the award and country flags between the record and the catalogues.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "Framework/Utils.h"
 #include "Sources/GameData.h"
@@ -270,9 +271,9 @@ void TourClassic::createGameItems() { fillShopItems(TOUR_CLASSIC); }
 
 void TourClassic::createGameCountries() { fillCountries(COUNTRIES, std::size(COUNTRIES)); }
 
-void TourClassic::createGameAwards() {
+std::vector<TourData::AwardRow> TourClassic::awardRows() {
     // name, description, reward, service id, gating country
-    const AwardRow awards[] = {
+    return {
         {"Ouch!", "Let tolvo fall\nwithout hesitation", 500, "256084", 0},
         {"Sushi", "Visit Japan", 2500, "256334", 1},
         {"Penguin", strFormat("Exceed %i mph", 70), 5000, "256124", 1},
@@ -315,7 +316,15 @@ void TourClassic::createGameAwards() {
         {"Greedy", moneyBagsDescription(), 50000, "256054", 10},
         {"Got Fuel?", fuelCansDescription(), 50000, "256074", 10},
     };
-    fillAwards(awards, std::size(awards));
+}
+
+void TourClassic::createGameAwards() {
+    const std::vector<AwardRow> rows = awardRows();
+    fillAwards(rows.data(), rows.size());
+}
+
+TourData::TableSizes TourClassic::tableSizes() {
+    return {static_cast<int>(std::size(COUNTRIES)), static_cast<int>(awardRows().size())};
 }
 
 void TourClassic::setGameAward(AwardType type) { setEventAward(RULE_NAMES, type); }

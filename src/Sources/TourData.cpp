@@ -155,6 +155,10 @@ void SwitchTourData(TourType type) {
 
 std::string TourData::nameWithPrefix(const std::string& name) { return getFilePrefix() + name; }
 
+TourData::TableSizes TourData::tableSizesOf(TourType type) {
+    return type == TOUR_USA ? TourUSA::tableSizes() : TourClassic::tableSizes();
+}
+
 void TourData::fillShopItems(TourType pricesOf) {
     CommonData* data = CommonData::getInstance();
     data->clearShopLists();

@@ -103,9 +103,18 @@ public:
         Script lines;
     };
 
-protected:
     // Shows the lines in the tips dialog, opened on the first.
     static void playScript(const Script& script);
+
+    // The sizes of a tour's tables, known without making the tour current: what its progress file
+    // is measured against.
+    struct TableSizes {
+        int countries;
+        int awards;
+    };
+    static TableSizes tableSizesOf(TourType type);
+
+protected:
     // Plays the script of the flight being started, when there is one for its number.
     static void playFlightScript(const FlightScript* scripts, std::size_t count);
     // Plays the script and moves the tutorial stage on, when the stage stands at `at`.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 #include "Framework/Utils.h"
 
@@ -186,9 +187,9 @@ void TourUSA::createGameItems() { fillShopItems(TOUR_USA); }
 
 void TourUSA::createGameCountries() { fillCountries(COUNTRIES, std::size(COUNTRIES)); }
 
-void TourUSA::createGameAwards() {
+std::vector<TourData::AwardRow> TourUSA::awardRows() {
     // name, description, reward, service id, gating country
-    const AwardRow awards[] = {
+    return {
         {"Oops, I did it again!", "Let tolvo fall again\nwith even less\nhesitation in US Tour", 500, "437254", 0},
         {"Mr. President", "Visit Washington D.C.", 2500, "437504", 1},
         {"Fleetwood", strFormat("Exceed %i mph", 70), 5000, "437294", 1},
@@ -232,7 +233,15 @@ void TourUSA::createGameAwards() {
         {"Fueltastic", fuelCansDescription(), 50000, "437244", 10},
         {"Silver State", "Arrive to Nevada", 110000, "437604", 11},
     };
-    fillAwards(awards, std::size(awards));
+}
+
+void TourUSA::createGameAwards() {
+    const std::vector<AwardRow> rows = awardRows();
+    fillAwards(rows.data(), rows.size());
+}
+
+TourData::TableSizes TourUSA::tableSizes() {
+    return {static_cast<int>(std::size(COUNTRIES)), static_cast<int>(awardRows().size())};
 }
 
 void TourUSA::setGameAward(AwardType type) { setEventAward(RULE_NAMES, type); }

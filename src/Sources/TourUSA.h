@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Sources/TourData.h"
 
 // The USA tour: twelve states from Florida to Nevada, with a travelling merchant as mentor.
@@ -23,4 +25,10 @@ public:
     void setGameAward(AwardType type) override;
     void checkAndSetAward(AwardType type, float value) override;
     void updateStrangeAwards() override;
+
+    static TableSizes tableSizes();
+
+private:
+    // The award table's rows; the two gathering awards count from the live record.
+    static std::vector<AwardRow> awardRows();
 };
