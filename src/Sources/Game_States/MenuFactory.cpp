@@ -83,6 +83,10 @@ GuiItem* MenuFactory::findChildItem(std::string wanted) {
     return nullptr;
 }
 
+void MenuFactory::reportWrongKind(const std::string& title) {
+    log(strFormat("MenuFactory -> %s is not the kind of widget the screen needs", title.c_str()));
+}
+
 int MenuFactory::onGetMessage(GuiItem* sender, int msg, int param, void*) {
     if (!sender) sendToChilds(msg, 0, nullptr);
     if (msg == GUI_MSG_CLICK || msg == GUI_MSG_PRESS) sendToParent(msg, param, sender);

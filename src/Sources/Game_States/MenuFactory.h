@@ -23,11 +23,23 @@ public:
 
     // The first widget, in layer order, of exactly that title; null, logged, when there is none.
     Framework::GuiItem* findChildItem(std::string title);
+    // The same widget as the kind a screen drives it as; null, logged, when it is missing or of
+    // another kind, so that the screen skips what that widget does.
+    template <typename Widget>
+    Widget* findChild(const std::string& title) {
+        Framework::GuiItem* item = findChildItem(title);
+        auto* widget = dynamic_cast<Widget*>(item);
+        if (item && !widget) reportWrongKind(title);
+        return widget;
+    }
     int onGetMessage(Framework::GuiItem* sender, int msg, int param, void* data) override;
     void update() override;
     void render(Framework::RenderManager& renderer) override;
 
     Framework::SpriteFL* sprite;  // not owned
+
+private:
+    void reportWrongKind(const std::string& title);
 };
 
 // The title of a layer name's rest: a leading '-' is dropped and hides the title (drawTitle off).
