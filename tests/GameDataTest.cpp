@@ -20,6 +20,7 @@
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/TourData.h"
+#include "support/ProgressBytes.h"
 #include "support/RunFolder.h"
 
 using namespace Framework;
@@ -28,28 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const FILE_NAME = "GameData.dat";
-
-// A progress file built byte by byte at the offsets of the file format, independent of the record.
-struct FileBytes {
-    std::string bytes = std::string(492, '\0');
-
-    FileBytes() {
-        i32(24, -1).i32(28, -1).i32(76, -1);  // no gear
-        for (int i = 0; i < 11; ++i) u8(364 + i, 1);
-    }
-    FileBytes& i32(size_t offset, int32_t value) {
-        std::memcpy(&bytes[offset], &value, 4);  // the test host is little-endian, as the format is
-        return *this;
-    }
-    FileBytes& f32(size_t offset, float value) {
-        std::memcpy(&bytes[offset], &value, 4);
-        return *this;
-    }
-    FileBytes& u8(size_t offset, uint8_t value) {
-        bytes[offset] = static_cast<char>(value);
-        return *this;
-    }
-};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -124,8 +103,8 @@ protected:
 };
 
 // A stored game: some gear, money, two awards got (positions 0 and 3) and Japan reached.
-FileBytes storedGame() {
-    FileBytes file;
+ProgressBytes storedGame() {
+    ProgressBytes file;
     file.i32(12, 1234).i32(28, 1).i32(72, 5).i32(96, 3).i32(100, 2).i32(104, 41);
     file.u8(108, 1).u8(108 + 3, 1).u8(236 + 3, 1).u8(364, 0).u8(365, 0);
     return file;
@@ -212,7 +191,7 @@ TEST_F(Progress, ValuesOutOfRangeAreBroughtIntoRange) {
         float GameData::*field;
     } floats[] = {{16, inf, &GameData::bestDistance}, {20, nan, &GameData::lastDistance}, {80, -inf, &GameData::fuel}};
 
-    FileBytes file = storedGame();
+    ProgressBytes file = storedGame();
     for (const IntCase& c : ints) file.i32(c.offset, c.stored);
     for (const FloatCase& c : floats) file.f32(c.offset, c.stored);
     file.i32(36, -2).u8(84, 2).u8(108 + 1, 7).u8(236, 255).u8(364 + 4, 9);
@@ -587,9 +566,9 @@ TEST_F(Progress, PeekingAtAnotherToursFileTouchesNothing) {
 
     // USA progress: gear 1 + 0 + 0 (+3), skills 2, awards at positions 0, 40 and 41 got, states 1 to 3
     // reached; the last award lies beyond the world tour's 41.
-    FileBytes usa;
+    ProgressBytes usa;
     usa.i32(24, 1).i32(28, 0).i32(76, 0).i32(52, 2).i32(72, 9).i32(88, 3).i32(92, 2).i32(96, 3);
-    usa.u8(108, 1).u8(108 + 40, 1).u8(108 + 41, 1).u8(365, 0).u8(366, 0).u8(367, 0).u8(364 + 11, 1);
+    usa.u8(108, 1).u8(108 + 40, 1).u8(108 + 41, 1).u8(365, 0).u8(366, 0).u8(367, 0);
     usa.i32(100, 77).i32(104, 5);  // counts in the file are not believed
     writeFile(file("usGameData.dat"), usa.bytes);
 
