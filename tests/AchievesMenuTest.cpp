@@ -23,6 +23,7 @@
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
 #include "support/Captured.h"
+#include "support/CurrentTour.h"
 #include "support/GlContext.h"
 #include "support/Registry.h"
 #include "support/Renderer.h"
@@ -52,11 +53,7 @@ protected:
 
     // A new game of the tour, its traveler-case tutorial done unless a test says otherwise.
     static void startTour(TourType tour) {
-        printedBy([tour] {
-            SwitchTourData(tour);
-            CommonData::getInstance()->destroy();
-            CommonData::getInstance()->initialize();
-        });
+        makeTourCurrent(tour);
         record().caseTutorialStage = 3;
     }
     static void unlock(std::initializer_list<int> countries) {
@@ -86,8 +83,7 @@ protected:
     }
     void tap(GuiItem* item) {
         ASSERT_NE(item, nullptr);
-        const Rect r = item->getRect();
-        printedBy([&] { stage->tap(r.x + r.w / 2, r.y + r.h / 2); });
+        printedBy([&] { stage->tapOn(*item); });
     }
     template <typename Widget = GuiItem>
     Widget* item(const std::string& title) {

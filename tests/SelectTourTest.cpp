@@ -21,6 +21,7 @@
 #include "Sources/TourData.h"
 #include "support/AppHarness.h"
 #include "support/Captured.h"
+#include "support/CurrentTour.h"
 #include "support/GlContext.h"
 #include "support/ProgressBytes.h"
 #include "support/Registry.h"
@@ -79,7 +80,7 @@ protected:
         printedBy([] {
             FONT_COMICANDY = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/FON2"));
         });
-        startTour(TOUR_CLASSIC);
+        makeTourCurrent(TOUR_CLASSIC);
     }
     void TearDown() override {
         stage.reset();
@@ -87,17 +88,9 @@ protected:
         FONT_SMALL = mFonts[0];
         FONT_COMICANDY = mFonts[1];
         FONT_COMIC2 = mFonts[2];
-        startTour(TOUR_CLASSIC);
+        makeTourCurrent(TOUR_CLASSIC);
     }
 
-    // The tour made current as at start-up: its catalogues built and its file loaded.
-    static void startTour(TourType tour) {
-        printedBy([tour] {
-            SwitchTourData(tour);
-            CommonData::getInstance()->destroy();
-            CommonData::getInstance()->initialize();
-        });
-    }
     static GameData& record() { return *GameData::getInstance(); }
 
     void open(int artwork = 0) {
@@ -111,8 +104,7 @@ protected:
     }
     void tap(GuiItem* item) {
         ASSERT_NE(item, nullptr);
-        const Rect r = item->getRect();
-        printedBy([&] { stage->tap(r.x + r.w / 2, r.y + r.h / 2); });
+        printedBy([&] { stage->tapOn(*item); });
     }
     Frame drawnAt(float timer) {
         screen->timer = timer;
@@ -139,7 +131,7 @@ TEST_F(TourChoice, ShowsBothToursCompletionFromTheirOwnFilesAndChangesNothing) {
     ProgressBytes usa = usaGame(3);
     usa.i32(52, 2).u8(364 + 11, 0);  // a skill, and the last state reached: 2 + 3 + 1 of 86, 6 percent
     writeBytes("data/usGameData.dat", usa.bytes);
-    startTour(TOUR_CLASSIC);
+    makeTourCurrent(TOUR_CLASSIC);
     record().money = 4242;  // not saved yet
     CommonData::getInstance()->countries[5].locked = false;
     CommonData::getInstance()->awards.begin()->second.pending = true;
@@ -240,7 +232,7 @@ TEST_F(TourChoice, AChoiceSwitchesTheTourAndLeadsIntoTheCutscene) {
                                         << c.usaFlights);
         writeBytes("data/GameData.dat", withTutorialAt(worldGame(), 3, 2, 3).i32(72, c.worldFlights).bytes);
         writeBytes("data/usGameData.dat", usaGame(4, c.usaFlights).bytes);
-        startTour(c.usa ? TOUR_CLASSIC : TOUR_USA);  // the other tour is current
+        makeTourCurrent(c.usa ? TOUR_CLASSIC : TOUR_USA);  // the other tour is current
         MainApp::getInstance()->mCurrentSong = MainApp::SONG_TITLE;
         open(c.usa ? 1 : 0);
         tap(c.usa ? screen->usaButton : screen->classicButton);

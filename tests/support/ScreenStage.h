@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/GUI_Manager/GuiItem.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "RecordingState.h"
 
@@ -59,6 +60,11 @@ public:
     void tap(float x, float y) {
         manager.translateTouch(Framework::TOUCH_BEGAN, 0, {x, y});
         manager.translateTouch(Framework::TOUCH_ENDED, 0, {x, y});
+    }
+    // The same in the middle of an item.
+    void tapOn(const Framework::GuiItem& item) {
+        const Framework::Rect r = item.getRect();
+        tap(r.x + r.w / 2, r.y + r.h / 2);
     }
 
     Framework::StateManager manager;
