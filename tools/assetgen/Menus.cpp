@@ -231,8 +231,14 @@ void writeTitle(AssetFolder& folder, const Tour& tour, bool usaArt) {
     popIn(s, 7, usa);
     still(s, 8, usa);
     still(s, 9, plateTile(s, 172, 66, "USA", Looks::kPressed));
+    // In the colours of the title art it belongs to, so that each tour's screen shows its own.
     Canvas choice = screenCanvas();
-    paintLandscape(choice, 480, 320, rgb(0x7EF2FF), rgb(0x4AA5FF));
+    if (usaArt) {
+        paintLandscape(choice, 480, 320, rgb(0x7EF2FF), rgb(0x4AA5FF));
+        for (int i = 0; i < 5; ++i) choice.fill(Shape::rect(0, 84 + i * 8.f, 480, 4), withAlpha(kRed, 110));
+    } else {
+        paintLandscape(choice, 480, 320);
+    }
     text().draw(choice, "Choose your tour", 240, 50, heading(30));
     s.tile(std::move(choice), Origin::Centre);
     still(s, 10, s.tileCount() - 1);
