@@ -1,6 +1,5 @@
 #include "Sources/Game_States/CustomSettings.h"
 
-#include "Framework/Debug_Helpers/SystemOut.h"
 #include "Framework/GUI_Manager/AnimatedButton.h"
 #include "Framework/GUI_Manager/ButtonMultiToggle.h"
 #include "Framework/GUI_Manager/ButtonToggle.h"
@@ -21,17 +20,6 @@ namespace Framework {
 namespace {
 
 constexpr char CALIBRATION_TEXT[] = "Position the phone \n in a comfortable angle \n and press OK";
-
-// The layout item of that title when it is of the kind the page drives; a missing item is logged by
-// the factory, one of another kind here, and both count as missing.
-template <class Item>
-Item* layoutItem(MenuFactory* layout, const char* title) {
-    GuiItem* found = layout->findChildItem(title);
-    Item* item = dynamic_cast<Item*>(found);
-    if (found && !item)
-        SystemOut::getInstance()->write(strFormat("CustomSettings -> %s is not of the kind expected", title));
-    return item;
-}
 
 void setActive(ButtonToggle* toggle, bool active) {
     if (toggle) toggle->setActive(active);
@@ -58,13 +46,13 @@ CustomSettings::CustomSettings(bool)
     settings->load();
 
     // Every item is found before any is set: a toggle's title goes with its state.
-    musicToggle = layoutItem<ButtonToggle>(menuFactory, "Music");
-    soundToggle = layoutItem<ButtonToggle>(menuFactory, "Sound");
-    vibToggle = layoutItem<ButtonToggle>(menuFactory, "Vib");
-    invertAxisToggle = layoutItem<ButtonToggle>(menuFactory, "InvertAxis");
-    controlModeToggle = layoutItem<ButtonToggle>(menuFactory, "ControlMode");
-    sensitivityToggle = layoutItem<ButtonMultiToggle>(menuFactory, "Sensitivity");
-    flyGuideToggle = layoutItem<ButtonToggle>(menuFactory, "FlyGuide");
+    musicToggle = menuFactory->findChild<ButtonToggle>("Music");
+    soundToggle = menuFactory->findChild<ButtonToggle>("Sound");
+    vibToggle = menuFactory->findChild<ButtonToggle>("Vib");
+    invertAxisToggle = menuFactory->findChild<ButtonToggle>("InvertAxis");
+    controlModeToggle = menuFactory->findChild<ButtonToggle>("ControlMode");
+    sensitivityToggle = menuFactory->findChild<ButtonMultiToggle>("Sensitivity");
+    flyGuideToggle = menuFactory->findChild<ButtonToggle>("FlyGuide");
     calibrateButton = plainButton("Calibrate");
 
     const bool musicOn = Music::getSettings(SETTING_STATUS) == 1, soundOn = Sound::getSettings(SETTING_STATUS) == 1;
