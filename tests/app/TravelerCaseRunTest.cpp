@@ -14,6 +14,7 @@
 #include "Sources/Game_States/AwardContainer.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
+#include "Sources/TourData.h"
 #include "support/AppHarness.h"
 
 using namespace Framework;
@@ -121,4 +122,26 @@ TEST(TravelerCaseRun, AfterAFlightWithAwardsWonTheCaseMarksThemAndACashInPays) {
         harness.framesUntilOn(MainApp::STATE_MAIN_MENU, 100);
     });
     EXPECT_TRUE(harness.isOn(MainApp::STATE_MAIN_MENU));
+
+    // The USA tour's case: its own art, colours and the state's name over the page.
+    printedBy([&] {
+        SwitchTourData(TOUR_USA);
+        catalogue->destroy();
+        catalogue->initialize();
+    });
+    catalogue->countries[1].locked = false;
+    catalogue->awards.at("Oops, I did it again!").got = true;
+    catalogue->awards.at("Mr. President").got = catalogue->awards.at("Mr. President").pending = true;
+    printedBy([&] {
+        harness.changeState(MainApp::STATE_ACHIEVEMENTS);
+        harness.framesUntilOn(MainApp::STATE_ACHIEVEMENTS, 100);
+        tapOn(harness, screen.countryButtons.at(1));
+        harness.frames(5);
+    });
+    ASSERT_TRUE(harness.isOn(MainApp::STATE_ACHIEVEMENTS));
+    EXPECT_FALSE(TipsDialog::getInstance()->shown) << "no tutorial on this tour";
+    EXPECT_EQ(screen.currentCountryName, "Washington D.C.");
+    const Frame usa = AppHarness::readFrame();
+    AppHarness::screenshot(usa, "traveler-case-usa");
+    EXPECT_GT(AppHarness::pixelsNear(usa, Rect(330, 15, 120, 22), 0xCC3333, 40), 50) << "the state's name in red";
 }
