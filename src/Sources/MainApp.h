@@ -49,9 +49,10 @@ public:
         STATE_END_DIALOG = 19,
     };
 
-    // A ranking entry; nothing in this program adds one.
+    // A ranking entry: the distance it reached and its holder; nothing in this program adds one.
     struct LScore {
-        int32_t a = 0, b = 0, c = 0;
+        int64_t score = 0;
+        uint8_t entryFlag = 0;  // the entry is to be highlighted
         std::string name;
     };
 

@@ -11,9 +11,11 @@
 #include "Framework/State_Manager/StateManager.h"
 #include "Framework/mac/AnotherRenderTarget.h"
 #include "Sources/AwardsManager.h"
+#include "Sources/CommonData.h"
 #include "Sources/EntityManager.h"
 #include "Sources/GameData.h"
 #include "Sources/GameSettings.h"
+#include "Sources/RankingCue.h"
 #include "Sources/Game_States/HUD.h"
 #include "Sources/Game_States/InGameMenu.h"
 #include "Sources/Game_States/ScorePanel.h"
@@ -244,8 +246,45 @@ void Game::setAward(std::string name) {
     GameData::getInstance()->newAwards += 1;
 }
 
-// Nothing fills the ranking list, so there is never a cue to make or to tidy.
-void Game::updateRankCues(bool) {}
+// Cues are made from the back of the ranking list towards its front, which is never one; at most
+// 101 stand at a time, and the rest follow as cues are dropped. Nothing fills the list in play.
+void Game::updateRankCues(bool force) {
+    std::vector<MainApp::LScore>& scores = MainApp::getInstance()->mScores;
+    if (scores.empty() || !(RankingCue::sUpdateRankCues || force)) return;
+    RankingCue::sUpdateRankCues = false;
+    if (rankingCues.empty()) rankCursor = &scores.back();
+    for (auto it = rankingCues.begin(); it != rankingCues.end();) {
+        if ((*it)->x >= -100) {
+            ++it;
+            continue;
+        }
+        (*it)->alive = false;
+        it = rankingCues.erase(it);
+    }
+    const RankingCue* previous = nullptr;  // the cue made last in this call
+    while (rankCursor != &scores.front() && rankingCues.size() <= 100) {
+        MainApp::LScore& entry = *rankCursor--;
+        if (entry.name.empty()) continue;
+        bool highlight = entry.entryFlag != 0;
+        if (entry.name == CommonData::getInstance()->playerRankingName) {
+            highlight = true;
+            const float best = GameData::getInstance()->bestDistance;
+            if (best > static_cast<float>(entry.score)) entry.score = static_cast<int64_t>(best);
+        }
+        const auto first = std::find_if(scores.begin(), scores.end(),
+                                        [&](const MainApp::LScore& e) { return e.name == entry.name; });
+        const int position = static_cast<int>(first - scores.begin());
+        const std::string label = strFormat("%s...\n#%i", entry.name.substr(0, 16).c_str(), position);
+        auto* cue = new RankingCue(static_cast<int32_t>(entry.score), label, position, highlight);
+        // Tags of close distances stack downward.
+        if (previous && previous->cueDistance - entry.score <= 100 && previous->targetY + 20 < 300)
+            cue->targetY = previous->targetY + 20;
+        // One already passed goes to the manager, which deletes it, but is not kept here.
+        if (cue->alive) rankingCues.push_back(cue);
+        EntityManager::getInstance()->addEntity(cue);
+        previous = cue;
+    }
+}
 
 bool Game::updateTransition(int, int) { return transitionState != 1 && transitionState != 2; }
 

@@ -1,10 +1,37 @@
 #include "Sources/Game_States/InGameMenu.h"
 
+#include "Framework/GUI_Manager/AnimatedButton.h"
 #include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/Render_Manager/SpriteFL.h"
+#include "Framework/ResourceHUB.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/State_Manager/AppState.h"
+#include "Sources/Game_States/CustomSettings.h"
 #include "Sources/Game_States/Game.h"
+#include "Sources/Game_States/MenuFactory.h"
 
 namespace Framework {
+
+namespace {
+
+// The flight's load list loads neither sprite; a first flight reaches the pause without the menus'.
+void fillWhenNull(SpriteFL*& handle, const char* name) {
+    if (!handle) handle = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", name));
+}
+
+}  // namespace
+
+InGameMenu::InGameMenu() {
+    fillWhenNull(SPRITE_DIALOGS, "Common/Box_generic");
+    fillWhenNull(SPRITE_OPTIONSMENU, "Common/Ingame");
+    settingsPage = new CustomSettings(true);
+    settingsPage->setPosition(240, 160, ALIGN_CENTER);
+    settingsPage->setSize(480, 320);
+    addChildItem(settingsPage);
+    backButton = dynamic_cast<AnimatedButton*>(settingsPage->plainButton("Back"));
+    openFeintButton = settingsPage->menuFactory->findChildItem("OpenFeint");
+    if (GuiItem* reset = settingsPage->plainButton("Reset")) reset->setVisible(false);
+}
 
 InGameMenu::~InGameMenu() { deleteAllChildItems(); }
 

@@ -6,14 +6,17 @@
 namespace Framework {
 
 class AnimatedButton;
+class CustomSettings;
 class RenderManager;
 
-// The pause page: a black page in a thin yellow frame that holds the settings; its Back returns to
-// the flight.
+// The pause page: a black page in a thin yellow frame that holds the settings page, so that sound,
+// steering and calibration can be changed in the middle of a flight; its Back returns to the flight.
+// It offers no data reset.
 class InGameMenu : public GuiManager {
 public:
-    InGameMenu() = default;
-    // Deletes its children.
+    // Loads the message boxes' and the settings page's sprites when no screen has yet.
+    InGameMenu();
+    // Deletes the settings page, which saves the settings record.
     ~InGameMenu() override;
 
     void update();
@@ -25,6 +28,8 @@ public:
     int onGetMessage(GuiItem* sender, int message, int param, void* data) override;
 
     AnimatedButton* backButton = nullptr;  // not owned: an item of the settings page
+    GuiItem* openFeintButton = nullptr;    // not owned: shown, and a click on it does nothing
+    CustomSettings* settingsPage = nullptr;  // owned, the only child
 };
 
 }  // namespace Framework
