@@ -62,9 +62,9 @@ TEST_F(PauseScene, ThePausePageHoldsTheSettingsPageWithAPlainBackAndNoReset) {
     const Rect r = page->settingsPage->getRect();
     EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}), (std::vector<float>{0, 0, 480, 320}));
     EXPECT_EQ(page->backButton, pageItem("Back"));
-    EXPECT_EQ((std::vector<int>{page->backButton->animPress, page->backButton->animDisable,
-                                page->backButton->animRelease}),
-              (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(
+        (std::vector<int>{page->backButton->animPress, page->backButton->animDisable, page->backButton->animRelease}),
+        (std::vector<int>{-1, -1, -1}));
     EXPECT_FALSE(pageItem("Reset")->getVisible()) << "no data reset in the middle of a flight";
     EXPECT_EQ(page->openFeintButton, pageItem("OpenFeint"));
     EXPECT_TRUE(page->openFeintButton->getVisible());

@@ -108,7 +108,8 @@ TEST_F(RankingCues, ShortListsMakeNoneAndLongOnesAtMost101AtATime) {
     } cases[] = {{0, 0}, {1, 0}, {2, 1}, {101, 100}, {150, 101}};
     for (const auto& c : cases) {
         std::vector<Entry> entries;
-        for (size_t i = 0; i < c.entries; ++i) entries.push_back({"Flyer", int64_t(1000 + 10 * (c.entries - i)), false});
+        for (size_t i = 0; i < c.entries; ++i)
+            entries.push_back({"Flyer", int64_t(1000 + 10 * (c.entries - i)), false});
         seed(entries);
         start();
         EXPECT_EQ(game()->rankingCues.size(), c.cues) << c.entries << " entries";

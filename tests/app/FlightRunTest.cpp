@@ -91,7 +91,7 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
     EXPECT_EQ(flight.flightState(), GAME_PAUSED);
     EXPECT_TRUE(std::filesystem::exists("data/GameData.dat"));
     AppHarness::screenshot("flight-3-paused");
-    EXPECT_EQ(AppHarness::pixelAt(AppHarness::readFrame(), 240, 160), 0xFF000000u) << "the pause page";
+    EXPECT_EQ(AppHarness::pixelAt(AppHarness::readFrame(), 0.2f, 160), 0xFFFFFF00u) << "the pause page's frame";
 
     // Back to flying, the bird comes to rest far out: the flight ends on the score panel.
     flight.game()->setState(GAME_FLYING);

@@ -15,10 +15,10 @@
 #include "Sources/EntityManager.h"
 #include "Sources/GameData.h"
 #include "Sources/GameSettings.h"
-#include "Sources/RankingCue.h"
 #include "Sources/Game_States/HUD.h"
 #include "Sources/Game_States/InGameMenu.h"
 #include "Sources/Game_States/ScorePanel.h"
+#include "Sources/RankingCue.h"
 #include "Sources/StuntsManager.h"
 #include "Sources/Tolvo.h"
 #include "Sources/TourData.h"
@@ -246,8 +246,9 @@ void Game::setAward(std::string name) {
     GameData::getInstance()->newAwards += 1;
 }
 
-// Cues are made from the back of the ranking list towards its front, which is never one; at most
-// 101 stand at a time, and the rest follow as cues are dropped. Nothing fills the list in play.
+// Cues are made from the back of the ranking list towards its front (the front entry never gets
+// one); at most 101 stand at a time, the rest follow as cues are dropped. Nothing fills the list in
+// play, so no cue is made there.
 void Game::updateRankCues(bool force) {
     std::vector<MainApp::LScore>& scores = MainApp::getInstance()->mScores;
     if (scores.empty() || !(RankingCue::sUpdateRankCues || force)) return;
@@ -271,8 +272,8 @@ void Game::updateRankCues(bool force) {
             const float best = GameData::getInstance()->bestDistance;
             if (best > static_cast<float>(entry.score)) entry.score = static_cast<int64_t>(best);
         }
-        const auto first = std::find_if(scores.begin(), scores.end(),
-                                        [&](const MainApp::LScore& e) { return e.name == entry.name; });
+        const auto first =
+            std::find_if(scores.begin(), scores.end(), [&](const MainApp::LScore& e) { return e.name == entry.name; });
         const int position = static_cast<int>(first - scores.begin());
         const std::string label = strFormat("%s...\n#%i", entry.name.substr(0, 16).c_str(), position);
         auto* cue = new RankingCue(static_cast<int32_t>(entry.score), label, position, highlight);

@@ -27,8 +27,8 @@ public:
     // A click on Back resumes the flight; every click counts as handled.
     int onGetMessage(GuiItem* sender, int message, int param, void* data) override;
 
-    AnimatedButton* backButton = nullptr;  // not owned: an item of the settings page
-    GuiItem* openFeintButton = nullptr;    // not owned: shown, and a click on it does nothing
+    AnimatedButton* backButton = nullptr;    // not owned: an item of the settings page
+    GuiItem* openFeintButton = nullptr;      // not owned: shown, and a click on it does nothing
     CustomSettings* settingsPage = nullptr;  // owned, the only child
 };
 
