@@ -274,11 +274,15 @@ TEST_F(SettingsPage, CalibrateOpensTheCalibrationBoxWhoseOkIsFollowedByItsAnswer
     settings().saved = 0;
     tap("ButtonCalibrate");
     ASSERT_EQ(manager->getPopupCount(), 1);
+    EXPECT_EQ((std::vector<int>{settings().accelGainX, settings().accelGainY}), (std::vector<int>{240, 200}));
     okThenFrames();
+    EXPECT_EQ((std::vector<int>{settings().accelGainX, settings().accelGainY}), (std::vector<int>{200, 240}))
+        << "OK took the tilt of that moment as neutral";
     EXPECT_EQ(manager->getPopupCount(), 1) << "the box has closed and its answer is up";
     okThenFrames();
     EXPECT_EQ(manager->getPopupCount(), 0);
     EXPECT_EQ(settings().saved, 0) << "calibration saves nothing";
+    gSteering = Steering();
 }
 
 TEST_F(SettingsPage, InCalibrationModeItIsABlackPageWhoseReleaseOpensTheBox) {

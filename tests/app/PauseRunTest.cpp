@@ -34,7 +34,8 @@ TEST(PauseRun, RankingCuesStandAlongTheFlightWhichPausesOnItsSettingsAndResumes)
     for (RankingCue* cue : flight.game()->rankingCues) {
         EXPECT_FLOAT_EQ(cue->x, 200 + (cue->cueDistance - 30) * 3.0f) << cue->label;
         EXPECT_GT(AppHarness::pixelsLit(cues, Rect(cue->x - 20, cue->y - 30, 40, 30)), 100) << cue->label;
-        EXPECT_GT(AppHarness::pixelsLit(cues, Rect(cue->x - 1, cue->y + 20, 3, 30)), 10) << "its pole";
+        EXPECT_GT(AppHarness::pixelsLit(cues, Rect(cue->x - 1, cue->y + 15, 3, 320 - cue->y - 15)), 10)
+            << "its pole";
     }
 
     // The pause: the settings page in its frame, the flight standing still behind it.

@@ -22,6 +22,7 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -188,10 +189,13 @@ private:
         static int sCount = 0;
         return sCount;
     }
+    // The part of the rectangle that lies off the screen is left out.
     static void forPixels(Framework::Rect r, const std::function<void(int index)> &each) {
         const float sx = GlContext::WIDTH / 480.0f, sy = GlContext::HEIGHT / 320.0f;
-        for (int y = int(r.y * sy); y < int((r.y + r.h) * sy); ++y)
-            for (int x = int(r.x * sx); x < int((r.x + r.w) * sx); ++x) each(y * GlContext::WIDTH + x);
+        const int top = std::max(0, int(r.y * sy)), bottom = std::min(GlContext::HEIGHT, int((r.y + r.h) * sy));
+        const int left = std::max(0, int(r.x * sx)), right = std::min(GlContext::WIDTH, int((r.x + r.w) * sx));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) each(y * GlContext::WIDTH + x);
     }
 
     RunFolder mRun;
