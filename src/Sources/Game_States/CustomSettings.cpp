@@ -75,14 +75,14 @@ CustomSettings::CustomSettings(bool)
     calibrating = false;
 }
 
-GuiItem* CustomSettings::plainButton(const char* title) {
-    GuiItem* item = menuFactory->findChildItem(title);
-    if (auto* button = dynamic_cast<AnimatedButton*>(item)) {
+AnimatedButton* CustomSettings::plainButton(const char* title) {
+    AnimatedButton* button = menuFactory->findChild<AnimatedButton>(title);
+    if (button) {
         button->setAnimPress(-1);
         button->setAnimDisable(-1);
         button->setAnimRelease(-1);
     }
-    return item;
+    return button;
 }
 
 CustomSettings::~CustomSettings() {

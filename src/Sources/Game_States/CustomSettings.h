@@ -6,6 +6,7 @@ class MenuFactory;
 
 namespace Framework {
 
+class AnimatedButton;
 class ButtonMultiToggle;
 class ButtonToggle;
 class HTrackBar;
@@ -29,9 +30,9 @@ public:
     void update() override;
     void render(RenderManager& renderer) override;
 
-    // The layout item of that title, its press, disable and release looks taken away so that it always
-    // shows its normal animation; null when the layout lacks it.
-    GuiItem* plainButton(const char* title);
+    // The layout button of that title, its press, disable and release looks taken away so that it
+    // always shows its normal animation; null when the layout lacks it.
+    AnimatedButton* plainButton(const char* title);
     // Opens the "CALIBRATION" box, whose OK takes the present tilt as neutral. The flag is not used.
     void calibState(bool);
 

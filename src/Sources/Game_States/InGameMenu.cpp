@@ -28,9 +28,9 @@ InGameMenu::InGameMenu() {
     settingsPage->setPosition(240, 160, ALIGN_CENTER);
     settingsPage->setSize(480, 320);
     addChildItem(settingsPage);
-    backButton = dynamic_cast<AnimatedButton*>(settingsPage->plainButton("Back"));
+    backButton = settingsPage->plainButton("Back");
     openFeintButton = settingsPage->menuFactory->findChildItem("OpenFeint");
-    if (GuiItem* reset = settingsPage->plainButton("Reset")) reset->setVisible(false);
+    if (AnimatedButton* reset = settingsPage->plainButton("Reset")) reset->setVisible(false);
 }
 
 InGameMenu::~InGameMenu() { deleteAllChildItems(); }

@@ -1,5 +1,6 @@
 #include "Sources/Game_States/OptionsMenu.h"
 
+#include "Framework/GUI_Manager/AnimatedButton.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/CustomSettings.h"
