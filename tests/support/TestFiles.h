@@ -78,11 +78,14 @@ private:
 };
 
 // A program in place of the browser opener (TOLVO_URL_OPENER) that writes down its arguments, one
-// a line after their count.
+// a line after their count, each run after the runs before it.
 class RecordingOpener {
 public:
     RecordingOpener()
-        : mProgram("#!/bin/sh\n{ echo \"$#\"; printf '%s\\n' \"$@\"; } > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n", ".sh"),
+        : mProgram(
+              "#!/bin/sh\n{ cat \"$0.out\" 2>/dev/null; echo \"$#\"; printf '%s\\n' \"$@\"; } > \"$0.tmp\" && "
+              "mv \"$0.tmp\" \"$0.out\"\n",
+              ".sh"),
           mSetting("TOLVO_URL_OPENER", mProgram.path()) {
         chmod(mProgram.path().c_str(), 0700);
     }
@@ -90,7 +93,8 @@ public:
     RecordingOpener(const RecordingOpener&) = delete;
     RecordingOpener& operator=(const RecordingOpener&) = delete;
 
-    // What the opener was given, once it has run; empty when it did not run within ten seconds.
+    // What the opener was given in its runs so far, once it has run; empty when it did not run within
+    // ten seconds.
     std::string arguments() const {
         for (int i = 0; i < 1000 && !ran(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(output());

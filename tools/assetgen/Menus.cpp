@@ -161,13 +161,22 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     still(s, 31, widgetTile(s, std::move(knob)));
     s.anim(32);
 
+    // The about screen's background, light where the credits are brown and green (world tour), a
+    // night sky where they are red and light blue (USA tour); the bottom-left corner leads back.
     Canvas about = screenCanvas();
-    about.gradient(0, 0, 480, 320, rgb(0x1D2B52), rgb(0x3A5A9C));
-    for (int i = 0; i < 40; ++i)
-        about.fill(Shape::circle(float((i * 97) % 480), float((i * 61) % 320), 1.2f + (i % 3) * 0.6f),
-                   withAlpha(kWhite, 170));
+    if (tour.usa) {
+        about.gradient(0, 0, 480, 320, rgb(0x1D2B52), rgb(0x3A5A9C));
+        for (int i = 0; i < 40; ++i)
+            about.fill(Shape::circle(float((i * 97) % 480), float((i * 61) % 320), 1.2f + (i % 3) * 0.6f),
+                       withAlpha(kWhite, 170));
+    } else {
+        about.gradient(0, 0, 480, 320, kCream, rgb(0xF3DFB8));
+        about.stroke(Shape::rect(4, 4, 472, 312, 14), 3, kBrown);
+        paintBird(about, 436, 276, 26);
+    }
     text().draw(about, "About Tolvo", 240, 30, heading(26));
-    about.paint(Shape::rect(6, 276, 70, 38, 10), withAlpha(kCream, 60), kCream, 2);
+    about.paint(Shape::rect(6, 276, 70, 38, 10), withAlpha(tour.usa ? kCream : kBrown, 60), tour.usa ? kCream : kBrown,
+                2);
     text().draw(about, "< Back", 41, 295, heading(14));
     s.tile(std::move(about), Origin::TopLeft);
     still(s, 33, s.tileCount() - 1);

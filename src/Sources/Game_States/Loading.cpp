@@ -70,15 +70,7 @@ bool Loading::initialize() {
 }
 
 bool Loading::updateTransition(int status, int) {
-    if (status == STATUS_ENTERING) {
-        fade += FRAME_TIME;
-        return fade > 1.0f;
-    }
-    if (status == STATUS_LEAVING) {
-        fade -= FRAME_TIME;
-        return fade < 0.0f;
-    }
-    return true;
+    return stepFade(fade, status, FRAME_TIME);
 }
 
 void Loading::pace(bool first, float interval) {
