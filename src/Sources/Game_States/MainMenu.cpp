@@ -173,17 +173,18 @@ void MainMenu::onTouch(int type, int id, _TPoint<float> point) {
 
 int MainMenu::onGetMessage(GuiItem*, int msg, int, void* data) {
     if (msg != GUI_MSG_CLICK) return 0;
+    auto* clicked = static_cast<GuiItem*>(data);  // the menu factory passes on the item clicked
     // A toggle has flipped itself before it reports: on means it was just selected.
     for (const Way& way : WAYS) {
         AnimatedButtonToggle* item = this->*way.item;
-        if (!item || item != data) continue;
+        if (!item || item != clicked) continue;
         if (item->getActive())
             toggle(item);
         else
             act(item, way.state);
         return 1;
     }
-    if (backItem && backItem == data) back();
+    if (backItem && backItem == clicked) back();
     return 1;
 }
 
