@@ -41,6 +41,8 @@ TEST(LoadingRun, BothLoadListsFillEveryHandleBehindTheirTwoLooksAndLeadOn) {
     harness.start();
     // A flight the mentor has nothing to say before: his words would hold the game's intro.
     harness.data().flights = 1;
+    // The HQ tutorial is over, so no tip holds the run up in the main menu.
+    harness.data().menuTutorialStage = 2;
     MainApp *app = harness.app();
     StateManager *manager = harness.states();
     auto *menuLoading = static_cast<Loading *>(manager->findAppState(MainApp::STATE_MENU_LOADING));
