@@ -380,7 +380,7 @@ TEST_F(MainMenuScreen, AnItemMissingFromTheLayoutIsReportedOnceAndTheRestOfTheMe
     EXPECT_EQ(menu.shopItem, nullptr);
     EXPECT_EQ(menu.travelerItem, nullptr);
     for (const char* line : {"MenuFactory -> Traveler not found! ", "MenuFactory -> OpenFeint not found! ",
-                             "MenuFactory -> Back not found! ", "MainMenu -> Shop is not a check box: left out"})
+                             "MenuFactory -> Back not found! ", "MenuFactory -> Shop is not the kind of widget the screen needs"})
         EXPECT_EQ(countOf(log, line), 1) << line;
 
     tap(menu.optionsItem);

@@ -30,7 +30,14 @@ class OptionsScreen : public SettingsPageScene {
 protected:
     void SetUp() override {
         SettingsPageScene::SetUp();
-        for (const auto& [id, state] : leadsTo) manager()->add(id, state);
+        // The stand-ins take the place of the screens the application registered, if it did.
+        for (const auto& [id, state] : leadsTo) {
+            if (AppState* registered = manager()->findAppState(id)) {
+                replaced.push_back({id, registered});
+                manager()->remove(registered, false);
+            }
+            manager()->add(id, state);
+        }
         printedBy([&] { active = std::make_unique<ActiveState>(options); });
         ASSERT_TRUE(active->ok());
         data().reset();
@@ -45,6 +52,7 @@ protected:
                 for (int i = 0; i < 10 && state->mStatus != STATUS_DEAD; ++i) manager()->update();
                 manager()->remove(state, false);
             }
+            for (const auto& [id, state] : replaced) manager()->add(id, state);
             SwitchTourData(TOUR_CLASSIC);
         });
         SettingsPageScene::TearDown();
@@ -83,6 +91,7 @@ protected:
     const std::vector<std::pair<int, AppState*>> leadsTo = {{MainApp::STATE_MAIN_MENU, &mainMenu},
                                                             {MainApp::STATE_TITLE_CLASSIC, &classicTitle},
                                                             {MainApp::STATE_TITLE_USA, &usaTitle}};
+    std::vector<std::pair<int, AppState*>> replaced;
     std::unique_ptr<ActiveState> active;
 };
 

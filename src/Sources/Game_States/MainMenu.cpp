@@ -74,13 +74,6 @@ bool isHost(const std::string& host) {
 
 MainMenu* MainMenu::getInstance() { return spInstance; }
 
-AnimatedButtonToggle* MainMenu::findToggle(const std::string& title) {
-    GuiItem* item = menuFactory->findChildItem(title);
-    auto* toggle = dynamic_cast<AnimatedButtonToggle*>(item);
-    if (item && !toggle) log(strFormat("MainMenu -> %s is not a check box: left out", title.c_str()));
-    return toggle;
-}
-
 bool MainMenu::initialize() {
     getSmallFont();
     unloadOnDestroy = false;
@@ -94,11 +87,11 @@ bool MainMenu::initialize() {
     cornerAnim.defaultTransform.applyTranslation = true;
     addChildItem(menuFactory);
 
-    aboutItem = findToggle("About");
-    flyItem = findToggle("Fly");
-    shopItem = findToggle("Shop");
-    optionsItem = findToggle("Options");
-    travelerItem = findToggle("Traveler");
+    aboutItem = menuFactory->findChild<AnimatedButtonToggle>("About");
+    flyItem = menuFactory->findChild<AnimatedButtonToggle>("Fly");
+    shopItem = menuFactory->findChild<AnimatedButtonToggle>("Shop");
+    optionsItem = menuFactory->findChild<AnimatedButtonToggle>("Options");
+    travelerItem = menuFactory->findChild<AnimatedButtonToggle>("Traveler");
     openFeintItem = menuFactory->findChildItem("OpenFeint");
     if (openFeintItem) openFeintItem->setVisible(false);
     backItem = menuFactory->findChildItem("Back");
@@ -114,9 +107,7 @@ bool MainMenu::initialize() {
     return true;
 }
 
-bool MainMenu::updateTransition(int status, int) {
-    return stepFade(fade, status, FADE_STEP);
-}
+bool MainMenu::updateTransition(int status, int) { return stepFade(fade, status, FADE_STEP); }
 
 void MainMenu::update() {
     if (sortPending) {

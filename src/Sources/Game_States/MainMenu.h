@@ -69,7 +69,6 @@ private:
     std::array<AnimatedButtonToggle*, 5> selectable() const {
         return {shopItem, flyItem, aboutItem, optionsItem, travelerItem};
     }
-    AnimatedButtonToggle* findToggle(const std::string& title);
     void act(AnimatedButtonToggle* item, int state);
     void enterShop();
     void back();
