@@ -20,6 +20,8 @@ TEST(OptionsRun, ThePageShowsItsControlsAnswersTheResetQuestionAndBackLeadsToThe
     ASSERT_TRUE(harness.ok());
     harness.start();
     harness.data().money = 1234;
+    // The HQ tutorial is over, so no tip holds the run up in the main menu.
+    harness.data().menuTutorialStage = 2;
     printedBy([&] {
         harness.changeState(MainApp::STATE_MENU_LOADING);
         harness.framesUntilOn(MainApp::STATE_MAIN_MENU, 600);
