@@ -14,16 +14,4 @@ void AppState::pause() {}
 void AppState::unpause() {}
 void AppState::onTouch(int, int, _TPoint<float>) {}
 
-bool stepFade(float& level, int status, float step) {
-    if (status == STATUS_ENTERING) {
-        level += step;
-        return level > 1.0f;
-    }
-    if (status == STATUS_LEAVING) {
-        level -= step;
-        return level < 0.0f;
-    }
-    return true;
-}
-
 }  // namespace Framework

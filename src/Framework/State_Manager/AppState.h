@@ -52,8 +52,4 @@ public:
     StateManager* mStateManager = nullptr;
 };
 
-// The fading transition of a state: the level rises by step while the state is entering and falls
-// while it is leaving; true once it has passed 1 or 0, and at once in any other status.
-bool stepFade(float& level, int status, float step);
-
 }  // namespace Framework

@@ -10,6 +10,7 @@
 #include "Framework/Utils.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Loader.h"
+#include "Sources/Game_States/TransitionFade.h"
 #include "Sources/MainApp.h"
 #include "Sources/Tolvo.h"
 #include "Sources/TourData.h"
@@ -70,7 +71,7 @@ bool Loading::initialize() {
 }
 
 bool Loading::updateTransition(int status, int) {
-    return stepFade(fade, status, FRAME_TIME);
+    return stepTransitionFade(fade, status);
 }
 
 void Loading::pace(bool first, float interval) {

@@ -10,6 +10,7 @@
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/MenuFactory.h"
+#include "Sources/Game_States/TransitionFade.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
@@ -107,7 +108,7 @@ bool MainMenu::initialize() {
     return true;
 }
 
-bool MainMenu::updateTransition(int status, int) { return stepFade(fade, status, FADE_STEP); }
+bool MainMenu::updateTransition(int status, int) { return stepTransitionFade(fade, status, FADE_STEP); }
 
 void MainMenu::update() {
     if (sortPending) {

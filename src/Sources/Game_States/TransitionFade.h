@@ -4,15 +4,15 @@
 #include "Framework/Utils.h"
 
 // The fade of a screen's transitions: up by one step an update while the screen enters, done once
-// above 1; down while it leaves, done once below 0 (about a second each way); any other transition
-// is done at once. The level is not clamped.
-inline bool stepTransitionFade(float& fade, int status) {
+// above 1; down while it leaves, done once below 0 (about a second each way at the default step);
+// any other transition is done at once. The level is not clamped.
+inline bool stepTransitionFade(float& fade, int status, float step = FRAME_TIME) {
     if (status == Framework::STATUS_ENTERING) {
-        fade += FRAME_TIME;
+        fade += step;
         return fade > 1.0f;
     }
     if (status == Framework::STATUS_LEAVING) {
-        fade -= FRAME_TIME;
+        fade -= step;
         return fade < 0.0f;
     }
     return true;
