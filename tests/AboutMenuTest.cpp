@@ -12,7 +12,7 @@
 #include "Sources/MainApp.h"
 #include "Sources/TourData.h"
 #include "support/Captured.h"
-#include "support/RecordingState.h"
+#include "support/ScreenStage.h"
 
 using namespace Framework;
 
@@ -21,9 +21,9 @@ namespace {
 constexpr int LINE_HEIGHT = 12;
 constexpr float SCROLL_STEP = 0.38333336f;
 
-// An about screen of the tests' own with the main menu it returns to, on a state manager of their
-// own. The small font is one in memory whose characters are all 8 units wide: a line of 60
-// characters fills the screen's width.
+// An about screen of the tests' own with a stand-in for the main menu it returns to. The small font
+// is one in memory whose characters are all 8 units wide: a line of 60 characters fills the
+// screen's width.
 class AboutScreen : public testing::Test {
 protected:
     void SetUp() override {
@@ -33,12 +33,8 @@ protected:
         mSavedHeadings = FONT_COMICANDY;
         FONT_SMALL = &mSmall;
         FONT_COMICANDY = &mHeadings;
-        mManager.add(MainApp::STATE_MAIN_MENU, &mMenu);
-        mManager.add(MainApp::STATE_ABOUT, &about);
     }
     void TearDown() override {
-        mManager.changeState(MainApp::STATE_MAIN_MENU);
-        for (int i = 0; i < 5; ++i) mManager.update();
         FONT_SMALL = mSavedSmall;
         FONT_COMICANDY = mSavedHeadings;
         printedBy([] { SwitchTourData(TOUR_CLASSIC); });
@@ -47,22 +43,24 @@ protected:
     // Asks for the screen; it comes on, and is updated once, in the next frame. (Its Back button
     // asks for a font that no test needs.)
     void enter() {
-        mManager.changeState(MainApp::STATE_ABOUT);
-        printedBy([&] { mManager.update(); });
-        ASSERT_EQ(about.mStatus, STATUS_ON);
+        bool on = false;
+        printedBy([&] { on = stage.enter(); });
+        ASSERT_TRUE(on);
     }
-    bool leaving() const { return about.mTargetStatus == STATUS_DEAD && mMenu.mTargetStatus == STATUS_ENTERING; }
+    bool leaving() const {
+        return about.mTargetStatus == STATUS_DEAD &&
+               stage.manager.findAppState(MainApp::STATE_MAIN_MENU)->mTargetStatus == STATUS_ENTERING;
+    }
     // Back to the main menu, with the screen gone off.
     void leave() {
-        mManager.changeState(MainApp::STATE_MAIN_MENU);
-        for (int i = 0; i < 5 && about.mStatus != STATUS_DEAD; ++i) mManager.update();
+        stage.manager.changeState(MainApp::STATE_MAIN_MENU);
+        for (int i = 0; i < 5 && about.mStatus != STATUS_DEAD; ++i) stage.manager.update();
     }
-    void touch(int type, float x, float y) { mManager.translateTouch(type, 0, _TPoint<float>(x, y)); }
+    void touch(int type, float x, float y) { stage.manager.translateTouch(type, 0, _TPoint<float>(x, y)); }
 
-    StateManager mManager;
-    RecordingState mMenu{"menu", nullptr};
     AboutMenu about;
     Font mSmall, mHeadings;
+    ScreenStage stage{&about, MainApp::STATE_ABOUT, {MainApp::STATE_MAIN_MENU}};
 
 private:
     Font* mSavedSmall = nullptr;
@@ -139,7 +137,7 @@ TEST_F(AboutScreen, TheCreditsRiseFromBelowTheViewAndLeaveWith3PercentOfTheirWay
         float before = box.getScrollPercent();
         while (!leaving() && updates < 10000) {
             before = box.getScrollPercent();
-            mManager.update();
+            stage.manager.update();
             ++updates;
         }
         ASSERT_TRUE(leaving());
