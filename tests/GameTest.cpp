@@ -2,10 +2,7 @@
 // states and their saves, where touches go in each state, the tour-end fade and the teardown.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +28,7 @@
 #include "support/MemorySprite.h"
 #include "support/RecordingState.h"
 #include "support/RunFolder.h"
+#include "support/SavedRecord.h"
 #include "support/TestFiles.h"
 
 using namespace Framework;
@@ -89,14 +87,7 @@ protected:
             for (int i = 0; i < count; ++i) game()->update();
         });
     }
-    // The progress file as the last save left it.
-    static GameData saved() {
-        std::ifstream in("data/GameData.dat", std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        GameData record{};
-        if (bytes.size() == GameData::FILE_SIZE) std::memcpy(static_cast<void*>(&record), bytes.data(), bytes.size());
-        return record;
-    }
+    static GameData saved() { return savedRecord(); }
 
     RunFolder mFolder;
     ScopedSetting mSink{"TOLVO_AUDIO_SINK", "fakesink"};

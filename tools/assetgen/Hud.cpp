@@ -333,8 +333,9 @@ void writeScorePanel(AssetFolder& folder, const Tour& tour) {
 
     Canvas ends(480, 320);
     TextStyle small = textStyle(11, kDarkBrown);
-    text().draw(ends, "Start", 95, arcY(95) + 16, small);
-    text().draw(ends, tour.usa ? "Nevada" : "Home", 395, arcY(395) + 16, small);
+    // Beside the arc's ends, clear of the money bag count the panel writes below the right one.
+    text().draw(ends, "Start", 89, arcY(95), small, -1);
+    text().draw(ends, tour.usa ? "Nevada" : "Home", 401, arcY(395), small, 1);
     still(s, 17, s.tile(std::move(ends), Origin::TopLeft));
     Canvas corners(480, 320);
     for (Pt p : {Pt{22, 22}, Pt{458, 22}, Pt{22, 298}, Pt{458, 298}})

@@ -1,0 +1,143 @@
+// The end of a flight driven whole: a stunt's caption while flying, the score panel's show from the
+// landing to its buttons, and each button's way out, with what it pays into the saved progress.
+#include <gtest/gtest.h>
+
+#include "Framework/GUI_Manager/Button.h"
+#include "Sources/Game_States/Game.h"
+#include "Sources/Game_States/ScorePanel.h"
+#include "Sources/StuntsManager.h"
+#include "support/FlightHarness.h"
+#include "support/SavedRecord.h"
+
+using namespace Framework;
+
+namespace {
+
+// Into the game and through the intro: true once flying.
+bool flying(FlightHarness& flight) {
+    printedBy([&] {
+        flight.enterFlight();
+        flight.framesUntilState(GAME_FLYING, 600);
+    });
+    return flight.flightState() == GAME_FLYING;
+}
+
+// The flight in the air, then brought to rest far out with what it earned: the panel's show runs.
+ScorePanel* landed(FlightHarness& flight, int bags, int awards) {
+    if (!flying(flight)) return nullptr;
+    ScorePanel* panel = flight.game()->scorePanel;
+    panel->bagsCollected = bags;
+    panel->awardsUnlocked = awards;
+    StuntsManager& stunts = *StuntsManager::getInstance();
+    stunts.setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
+    stunts.setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
+    flight.bird()->x = 15000;
+    flight.bird()->stoppedTimer = 1.1f;
+    printedBy([&] { flight.frames(1); });
+    return flight.flightState() == GAME_SCORE_PANEL ? panel : nullptr;
+}
+
+// Frames until the panel shows its buttons; the frames run.
+void untilDone(FlightHarness& flight, ScorePanel& panel) {
+    printedBy([&] { flight.framesUntil([&] { return (panel.phase & PHASE_DONE) != 0; }, 3000); });
+}
+
+TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFliesAgain) {
+    FlightHarness flight;
+    ASSERT_TRUE(flight.ok());
+    flight.data().money = 1000;
+    ASSERT_TRUE(flying(flight));
+    StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
+    printedBy([&] { flight.frames(40); });
+    StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
+    printedBy([&] { flight.frames(20); });
+    const Frame caption = AppHarness::readFrame();
+    AppHarness::screenshot(caption, "flight-6-stunt-caption");
+    EXPECT_GT(AppHarness::pixelsLit(caption, Rect(280, 80, 150, 50)), 400) << "the caption left of (430, 105)";
+    EXPECT_GT(AppHarness::pixelsNear(caption, Rect(300, 125, 180, 40), 0x22DD22, 40), 50) << "the combo money";
+
+    ScorePanel* panel = flight.game()->scorePanel;
+    panel->bagsCollected = 12;
+    flight.bird()->x = 15000;
+    flight.bird()->stoppedTimer = 1.1f;
+    printedBy([&] { flight.frames(1); });
+    ASSERT_EQ(flight.flightState(), GAME_SCORE_PANEL);
+    ASSERT_EQ(panel->bonusMap.count("Open Loop"), 1u);
+    printedBy([&] { flight.framesUntil([&] { return panel->bagsShown >= 10; }, 600); });
+    printedBy([&] { flight.frames(2); });
+    const Frame counting = AppHarness::readFrame();
+    AppHarness::screenshot(counting, "flight-7-score-panel-counting");
+    EXPECT_FALSE(panel->retryButton->getVisible());
+    EXPECT_GT(AppHarness::pixelsLit(counting, Rect(340, 150, 40, 30)), 50) << "a bag and its count";
+
+    untilDone(flight, *panel);
+    ASSERT_TRUE(panel->phase & PHASE_DONE);
+    printedBy([&] { flight.frames(40); });
+    const Frame done = AppHarness::readFrame();
+    AppHarness::screenshot(done, "flight-8-score-panel-done");
+    const float total = panel->total;
+    EXPECT_NEAR(total, 13 * panel->shownDistance + 12 * 250 + 2 * 1500, 0.5f);
+
+    const int flights = flight.data().flights;
+    printedBy([&] {
+        flight.tap(144, 294);
+        flight.framesUntil([&] { return flight.isOn(MainApp::STATE_GAME) && flight.flightState() == GAME_INTRO; }, 300);
+    });
+    ASSERT_TRUE(flight.isOn(MainApp::STATE_GAME));
+    EXPECT_EQ(flight.flightState(), GAME_INTRO) << "a fresh flight";
+    EXPECT_EQ(flight.app()->mCurrentSong, MainApp::SONG_CUTSCENE);
+    const GameData saved = savedRecord();
+    EXPECT_EQ(saved.money, static_cast<int>(1000 + total));
+    EXPECT_EQ(saved.flights, flights + 1);
+    EXPECT_EQ(saved.bestDistance, 300);
+    EXPECT_TRUE(flight.game()->scorePanel->bonusMap.empty()) << "the new flight's panel";
+}
+
+TEST(ScorePanelRun, HomeLoadsTheMenusIntoTheMainMenuAndSavesThePayment) {
+    FlightHarness flight;
+    ASSERT_TRUE(flight.ok());
+    flight.data().money = 50;
+    ScorePanel* panel = landed(flight, 0, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->homeButton->getTitle(), "Home");
+    untilDone(flight, *panel);
+    const float total = panel->total;
+    printedBy([&] {
+        flight.tap(336, 294);
+        flight.frames(1);
+    });
+    EXPECT_EQ(savedRecord().money, static_cast<int>(50 + total)) << "saved before the menus load";
+    EXPECT_EQ(flight.app()->mCurrentSong, MainApp::SONG_MENU);
+    bool loading = false;
+    printedBy([&] {
+        flight.framesUntilOn(MainApp::STATE_MAIN_MENU, 3000, [&](int) {
+            if (flight.isOn(MainApp::STATE_MENU_LOADING)) {
+                loading = true;
+                flight.tap(240, 160);
+            }
+        });
+    });
+    EXPECT_TRUE(loading) << "through the menu loading";
+    EXPECT_TRUE(flight.isOn(MainApp::STATE_MAIN_MENU));
+    EXPECT_EQ(flight.bird(), nullptr) << "the flight is gone";
+}
+
+TEST(ScorePanelRun, WithAwardsWonHomeReadsCashInAndLeadsToTheTravelerCase) {
+    FlightHarness flight;
+    ASSERT_TRUE(flight.ok());
+    ScorePanel* panel = landed(flight, 3, 2);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->homeButton->getTitle(), "Cash In");
+    untilDone(flight, *panel);
+    printedBy([&] { flight.framesUntil([] { return getUpdateCount() % 100 < 50; }, 100); });
+    AppHarness::screenshot("flight-9-score-panel-awards");
+    printedBy([&] {
+        flight.tap(336, 294);
+        flight.framesUntilOn(MainApp::STATE_ACHIEVEMENTS, 3000, [&](int) {
+            if (flight.isOn(MainApp::STATE_MENU_LOADING)) flight.tap(240, 160);
+        });
+    });
+    EXPECT_TRUE(flight.isOn(MainApp::STATE_ACHIEVEMENTS));
+}
+
+}  // namespace

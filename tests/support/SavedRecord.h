@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "Sources/GameData.h"
+
+// The world tour's progress file of the run folder as the last save left it; all zero when there is
+// no file of the right size.
+inline Framework::GameData savedRecord() {
+    std::ifstream in("data/GameData.dat", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Framework::GameData record{};
+    if (bytes.size() == Framework::GameData::FILE_SIZE)
+        std::memcpy(static_cast<void*>(&record), bytes.data(), bytes.size());
+    return record;
+}
