@@ -97,6 +97,8 @@ TEST(ScorePanelRun, HomeLoadsTheMenusIntoTheMainMenuAndSavesThePayment) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
     flight.data().money = 50;
+    // The HQ tutorial is over, so no tip holds the run up in the main menu.
+    flight.data().menuTutorialStage = 2;
     ScorePanel* panel = landed(flight, 0, 0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->homeButton->getTitle(), "Home");
