@@ -2,6 +2,7 @@
 // states and their saves, where touches go in each state, the tour-end fade and the teardown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -225,11 +226,14 @@ TEST_F(Flight, TheSetUpAddsTheWorldAndTheProtagonistAndTheTeardownDeletesThem) {
     EntityManager* entities = EntityManager::getInstance();
     ASSERT_NE(World::spInstance, nullptr);
     ASSERT_NE(Tolvo::spInstance, nullptr);
-    // Both updates of the set-up have run: both are initialized and sorted, the world at the back.
-    ASSERT_EQ(entities->liveList.size(), 2u);
-    EXPECT_EQ(entities->liveList[0], World::spInstance);
-    EXPECT_EQ(entities->liveList[1], Tolvo::spInstance);
-    EXPECT_FALSE(Tolvo::spInstance->needsInit);
+    // Both updates of the set-up have run: the world, its scenery and the protagonist are all
+    // initialized and sorted, the world's sky at the back.
+    const std::vector<Entity*> firstFlight = entities->liveList;
+    ASSERT_GT(firstFlight.size(), 2u);
+    EXPECT_EQ(firstFlight[0], World::spInstance);
+    EXPECT_NE(std::find(firstFlight.begin(), firstFlight.end(), Tolvo::spInstance), firstFlight.end());
+    for (const Entity* e : firstFlight) EXPECT_FALSE(e->needsInit);
+    EXPECT_TRUE(entities->pendingList.empty());
     EXPECT_EQ(data().flights, 2);
     EXPECT_EQ(Tolvo::spInstance->y, World::sCliffY - 5);
     // The camera stands so that the bird is at the follow offset.
@@ -252,7 +256,7 @@ TEST_F(Flight, TheSetUpAddsTheWorldAndTheProtagonistAndTheTeardownDeletesThem) {
     // The next flight builds everything anew.
     start();
     EXPECT_NE(Tolvo::spInstance, nullptr);
-    EXPECT_EQ(entities->liveList.size(), 2u);
+    EXPECT_EQ(entities->liveList.size(), firstFlight.size());
 }
 
 TEST_F(Flight, EveryStateButFlyingSavesTheProgress) {

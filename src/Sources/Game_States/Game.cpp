@@ -200,7 +200,7 @@ void Game::initHUDFlyingButtons() {
     }
 }
 
-void Game::clearHUDFlyingButtons() { hud->buttons.clear(); }
+void Game::clearHUDFlyingButtons() { hud->clearButtons(); }
 
 void Game::destroy() {
     EntityManager::getInstance()->removeAllEntities();

@@ -12,6 +12,9 @@ namespace {
 // The buttons' commands go to the protagonist, with the button as data.
 void tell(int message, HUDButton& button) { Tolvo::getInstance()->onGetMessage(nullptr, message, 0, &button); }
 
+// Touches reach this far round a button's area.
+constexpr float TOUCH_MARGIN = 10;
+
 }  // namespace
 
 void ToolBar::addButton(const char* name, _TPoint<float> pos, const int& animBase, const int& msgDown, const int& msgUp,
@@ -27,7 +30,40 @@ void ToolBar::addButton(const char* name, _TPoint<float> pos, const int& animBas
     b.counter = counter;
     b.name = name;
     b.position = b.target = pos;
-    buttons.push_back(b);
+    (mTouching ? mJoining : buttons).push_back(b);
+}
+
+void ToolBar::clearButtons() {
+    mJoining.clear();
+    if (!mTouching) {
+        buttons.clear();
+        return;
+    }
+    // The pass goes on over the list: the buttons only stop taking the touch, and go at the next update.
+    for (HUDButton& b : buttons) b.present = false;
+}
+
+HUDButton* ToolBar::findButton(int id) {
+    for (std::vector<HUDButton>* list : {&buttons, &mJoining})
+        for (HUDButton& b : *list)
+            if (b.present && b.msgDown == id) return &b;
+    return nullptr;
+}
+
+void ToolBar::enableButton(const int& id) {
+    if (HUDButton* b = findButton(id)) b->enabled = true;
+}
+
+void ToolBar::disableButton(const int& id) {
+    if (HUDButton* b = findButton(id)) b->enabled = false;
+}
+
+void ToolBar::toggleButton(const int& id, bool on) {
+    if (HUDButton* b = findButton(id)) b->toggled = on;
+}
+
+void ToolBar::removeButton(const int& id) {
+    if (HUDButton* b = findButton(id)) b->present = false;
 }
 
 void ToolBar::update() {
@@ -42,22 +78,34 @@ void ToolBar::render(RenderManager& renderer) {
 }
 
 void ToolBar::onTouchBegin(bool, int, _TPoint<float> point) {
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        HUDButton& b = buttons[i];
-        if (!b.enabled) continue;
-        const Rect area(b.position.x - 10, b.position.y - 10, b.size.x + 20, b.size.y + 20);
+    mTouching = true;
+    for (HUDButton& b : buttons) {
+        if (!b.present || !b.enabled) continue;
+        const Rect area(b.position.x - TOUCH_MARGIN, b.position.y - TOUCH_MARGIN, b.size.x + 2 * TOUCH_MARGIN,
+                        b.size.y + 2 * TOUCH_MARGIN);
         if (!checkCollision(point, area)) continue;
         b.pressed = true;
         tell(b.msgDown, b);
     }
+    endTouchPass();
 }
 
 void ToolBar::onTouchMove(bool, int, _TPoint<float>) {}
 
 void ToolBar::onTouchEnd(bool, int, _TPoint<float>) {
+    mTouching = true;
     for (HUDButton& b : buttons) b.pressed = false;
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i].enabled && buttons[i].msgUp != 0) tell(buttons[i].msgUp, buttons[i]);
+    for (HUDButton& b : buttons)
+        if (b.present && b.enabled && b.msgUp != 0) tell(b.msgUp, b);
+    endTouchPass();
+}
+
+void ToolBar::updatePos() {}
+
+void ToolBar::endTouchPass() {
+    mTouching = false;
+    buttons.insert(buttons.end(), mJoining.begin(), mJoining.end());
+    mJoining.clear();
 }
 
 }  // namespace Framework
