@@ -75,7 +75,9 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
         {"the bird at its place on the screen", Rect(170, 230, 60, 60)},
     };
     for (const auto& d : drawn) EXPECT_GT(AppHarness::pixelsLit(flying, d.area), 300) << d.what;
-    EXPECT_LT(AppHarness::pixelsLit(flying, Rect(100, 60, 60, 60)), 10) << "nothing where the sky is to come";
+    EXPECT_GT(AppHarness::pixelsLit(flying, Rect(0, 0, 160, 120)), 3000) << "the gauges of the gear owned";
+    const Rect skyArea(200, 100, 60, 40);
+    EXPECT_GT(AppHarness::pixelsMatching(flying, skyArea, FlightHarness::skyBlue), 0.9 * 128 * 75) << "the sky";
 
     // Steering: a tilt moves the steering value off the neutral one.
     const float neutral = Game::getAnalogControlPos();

@@ -156,6 +156,12 @@ public:
         });
         return count;
     }
+    // Pixels of a logical rectangle of which the test holds.
+    static int pixelsMatching(const Frame &frame, Framework::Rect r, const std::function<bool(uint32_t)> &test) {
+        int count = 0;
+        forPixels(r, [&](int i) { count += test(frame[i]); });
+        return count;
+    }
     // Pixels of a logical rectangle that are not opaque black.
     static int pixelsLit(const Frame &frame, Framework::Rect r) {
         int count = 0;

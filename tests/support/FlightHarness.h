@@ -66,6 +66,12 @@ public:
         return framesUntil([&] { return flightState() == s; }, limit, look);
     }
 
+    // A pixel of the day sky: blue well above red and green.
+    static bool skyBlue(uint32_t pixel) {
+        const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+        return b > 150 && b > r + 40 && b > g + 30;
+    }
+
     // Taps through the tips dialog until it has closed, at most limit frames; the frames run.
     int dismissTips(int limit = 1200) {
         return framesUntil([&] { return !tipShown(); }, limit,

@@ -69,6 +69,8 @@ Art cliffTop() {
     Scenery g(800, 880);
     Canvas& c = g.canvas;
     paintRock(g, c, 20, 880);
+    // The rock reaches the ground tile on the left, under the grass.
+    c.fill(Shape::rect(0, g(20), g(15), g(860)), kRock);
     c.fill(Shape::rect(0, 0, g(800), g(34), g(10)), kGrass);
     c.fill(Shape::rect(g(760), g(20), g(25), g(860)), kRockDark);
     return anchored(std::move(c), Origin::TopLeft);
