@@ -39,6 +39,7 @@
 #include "RunFolder.h"
 #include "Sources/GameData.h"
 #include "Sources/MainApp.h"
+#include "Sources/TipsDialog.h"
 #include "TestFiles.h"
 
 // A frame as read back, top row first, one 0xFFRRGGBB value a pixel.
@@ -103,6 +104,13 @@ public:
     void tap(float x, float y) {
         touchDown(x, y);
         touchUp(x, y);
+    }
+    bool tipShown() const { return Framework::TipsDialog::getInstance()->shown; }
+    // Taps through the tips dialog until it has closed, at most limit frames; the frames run.
+    int dismissTips(int limit = 1200) {
+        return framesUntil([&] { return !tipShown(); }, limit, [&](int frame) {
+            if (frame % 10 == 0) tap(240, 160);
+        });
     }
     // An accelerometer reading of the raw axes in m/s^2, converted as the shell
     // does.

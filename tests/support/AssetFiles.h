@@ -84,6 +84,19 @@ struct TtrFile {
     }
 };
 
+// An FL sprite of one empty animation lasting `frames` frames at `rate` frames a second: what a
+// screen that plays an animation to its end needs of a sprite, without a picture.
+inline TtrFile timedSprite(int frames, int rate) {
+    TtrKey first, last;
+    last.frame = frames;
+    TtrAnim anim;
+    anim.layers = {{"Layer", {first, last}}};
+    TtrFile file;
+    file.rate = rate;
+    file.anims = {anim};
+    return file;
+}
+
 // The IMGZ bank: entries with tiles and frame animations, encoded as each entry's flags say
 // (1 wide tile values, 2 orientation codes, 4 pivots; animation flags 1 wide offsets, 2 looped,
 // 32 two padding bytes per part).

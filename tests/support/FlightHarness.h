@@ -42,7 +42,6 @@ public:
     Framework::Tolvo *bird() const { return Framework::Tolvo::spInstance; }
     // The flight's GameFlightState; -1 before the first flight.
     int flightState() const { return game()->state; }
-    bool tipShown() const { return Framework::TipsDialog::getInstance()->shown; }
 
     // Into the game as from the main menu: the menu's load list first, which leads on into the game
     // loading (set up anew for the seeded record), whose cool look is tapped on at "Tap the screen
@@ -70,13 +69,5 @@ public:
     static bool skyBlue(uint32_t pixel) {
         const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
         return b > 150 && b > r + 40 && b > g + 30;
-    }
-
-    // Taps through the tips dialog until it has closed, at most limit frames; the frames run.
-    int dismissTips(int limit = 1200) {
-        return framesUntil([&] { return !tipShown(); }, limit,
-                           [&](int frame) {
-                               if (frame % 10 == 0) tap(240, 160);
-                           });
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,23 @@ public:
             manager.update();
         }
         return -1;
+    }
+    // Whether the state under that id has been asked for and is not on yet.
+    bool asked(int id) const {
+        const Framework::AppState* state = manager.findAppState(id);
+        return state && state->mTargetStatus == Framework::STATUS_ENTERING;
+    }
+    // Updates until the state under that id (the screen's or another) is on, at most limit, each
+    // followed by `after` with its number; the updates run.
+    int updatesUntilOn(int id, int limit, const std::function<void(int update)>& after = nullptr) {
+        const Framework::AppState* state = manager.findAppState(id);
+        int count = 0;
+        while (count < limit && state && state->mStatus != Framework::STATUS_ON) {
+            manager.update();
+            ++count;
+            if (after) after(count);
+        }
+        return count;
     }
     // A touch going down and up at a logical point, routed as the manager routes it.
     void tap(float x, float y) {
