@@ -69,8 +69,8 @@ LOADER --- mLoadIndex = N :: mPercent = 100
 [GAME LOG] -> Init Game Done!" ] || fail "the screens came on out of order: $trace"
   # Each screen's art, in logical units: the maker's navy disc, the animated logo's gold letters, the
   # title's sky and yellow prompt, the cutscene's sky and map, the loader in the middle of black; in
-  # the first flight the mentor's speech box, then the intro's green "Go!", then the pause button
-  # without the intro.
+  # the first flight the mentor's panel in the speech box, then the intro's green "Go!", then the
+  # pause button without the intro (not the scenery, which grows with the flight).
   while read -r shot x y w h colour tolerance least most; do
     count=$("$probe" "shots/$shot.png" "$x" "$y" "$w" "$h" "$colour" "$tolerance") || fail "$shot: no picture"
     [ "$count" -ge "$least" ] && [ "$count" -le "$most" ] ||
@@ -85,7 +85,7 @@ LOADER --- mLoadIndex = N :: mPercent = 100
 1100-opening-map 30 40 40 20 F3DFB8 10 1000 999999
 1400-game-loading 200 120 80 80 lit 0 200 999999
 1400-game-loading 0 0 100 100 lit 0 0 0
-1700-first-flight-tips 160 30 150 60 F0E6C8 12 20000 999999
+1700-first-flight-tips 18 38 100 10 E9C894 12 2000 999999
 1880-first-flight-go 180 90 120 60 6CC04A 12 3000 999999
 2000-first-flight 420 25 40 30 FFF4D6 12 1000 999999
 2000-first-flight 180 90 120 60 6CC04A 12 0 0
