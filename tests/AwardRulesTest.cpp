@@ -87,15 +87,16 @@ struct EventCase {
     AwardType type;
     const char* world;
     const char* usa;
+    bool counted;  // won in a flight: counted as new
 };
 
 const EventCase EVENTS[] = {
-    {AWARD_EVERYTHING, "Get a Life!", "Seriously!"},
-    {AWARD_PROPELLER_TURBO, "Max Power!", "Shock & Awe"},
-    {AWARD_TOUR_WRAP, nullptr, nullptr},
-    {AWARD_NO_GEAR_FALL, "Ouch!", "Oops, I did it again!"},
-    {AWARD_HIGH_CRASH, "Kamikaze", "Sub Prime"},
-    {AWARD_SPEED, nullptr, nullptr},
+    {AWARD_EVERYTHING, "Get a Life!", "Seriously!", false},
+    {AWARD_PROPELLER_TURBO, "Max Power!", "Shock & Awe", false},
+    {AWARD_TOUR_WRAP, nullptr, nullptr, false},
+    {AWARD_NO_GEAR_FALL, "Ouch!", "Oops, I did it again!", true},
+    {AWARD_HIGH_CRASH, "Kamikaze", "Sub Prime", true},
+    {AWARD_SPEED, nullptr, nullptr, false},
 };
 
 }  // namespace
@@ -113,7 +114,7 @@ TEST_F(AwardRules, MeasuredValuesRequestEveryAwardWhoseTestPasses) {
     }
 }
 
-TEST_F(AwardRules, EventsRequestTheirOneAwardUncounted) {
+TEST_F(AwardRules, EventsRequestTheirOneAwardCountedOnlyWhenWonInAFlight) {
     for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
         start(tour);
         for (const EventCase& c : EVENTS) {
@@ -121,7 +122,7 @@ TEST_F(AwardRules, EventsRequestTheirOneAwardUncounted) {
             const Names names = requested([&](TourData* t) { t->setGameAward(c.type); });
             const char* expected = tour == TOUR_USA ? c.usa : c.world;
             EXPECT_EQ(names, expected ? Names{expected} : Names{}) << "tour " << tour << ", type " << c.type;
-            EXPECT_EQ(GameData::getInstance()->newAwards, 0);
+            EXPECT_EQ(GameData::getInstance()->newAwards, c.counted ? 1 : 0) << "tour " << tour << ", type " << c.type;
         }
     }
 }

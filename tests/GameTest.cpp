@@ -235,9 +235,13 @@ TEST_F(Flight, TheSetUpAddsTheWorldAndTheProtagonistAndTheTeardownDeletesThem) {
     for (const Entity* e : firstFlight) EXPECT_FALSE(e->needsInit);
     EXPECT_TRUE(entities->pendingList.empty());
     EXPECT_EQ(data().flights, 2);
-    EXPECT_EQ(Tolvo::spInstance->y, World::sCliffY - 5);
-    // The camera stands so that the bird is at the follow offset.
-    EXPECT_FLOAT_EQ(Game::sCamera.x, -200 - 200 / Game::sZoom);
+    // Both updates ran the bird's step: it stands at the start of the cliff top, the camera on it so
+    // that it sits at the follow offset.
+    const Tolvo& bird = *Tolvo::spInstance;
+    EXPECT_NEAR(bird.x, -200, 10);
+    EXPECT_NEAR(bird.y, World::sCliffY - 5, 1);
+    EXPECT_NEAR(Game::sCamera.x, bird.x - Game::sCameraFollowOffset.x / Game::sZoom, 10);
+    EXPECT_NEAR(Game::sCamera.y, bird.y - Game::sCameraFollowOffset.y / Game::sZoom, 10);
     ASSERT_NE(game()->pauseButton, nullptr);
     EXPECT_EQ(game()->getChildCount(), 1);
     EXPECT_EQ(game()->pauseButton->getRect().x, 440 - 75 / 2.0f);

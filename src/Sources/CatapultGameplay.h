@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include "Sources/Entity.h"
+
 namespace Framework {
 
 class AnimatorFL;
+class Tolvo;
 
-// The catapult launch. For now it holds the costume dressing of the catapult animation, which the
-// shop's launcher preview shares.
-class CatapultGameplay {
+// The catapult launch, the protagonist's launch behaviour when it owns the catapult. For now it lets
+// the bird go at once from the cliff top and brings the flight buttons. It also holds the costume
+// dressing of the launchers, which the shop's launcher preview shares.
+class CatapultGameplay : public Entity {
 public:
+    explicit CatapultGameplay(Tolvo* protagonist);
+
+    void update() override;
+
     // Dresses an animator playing the catapult animation of the bird's sprite in the costume that
     // follows the glider-class level on the USA tour; on the world tour it changes nothing.
     static void updateCatapultLayers(AnimatorFL& animator);
@@ -19,6 +27,8 @@ public:
     // progress record's gliderLevel (0 White, 1 Vorlak, 2 Cannon; others none) is shown as a layer
     // and switched on inside it.
     static void updateCostumeLayers(AnimatorFL& animator, const std::string& containerName);
+
+    Tolvo* protagonist;
 };
 
 }  // namespace Framework

@@ -212,7 +212,12 @@ void TourData::checkMeasuredAwards(const AwardRuleNames& names, AwardType type, 
 void TourData::setEventAward(const AwardRuleNames& names, AwardType type) {
     if (type < AWARD_EVERYTHING) return;  // a measured value
     const char* name = names.events[type - AWARD_EVERYTHING];
-    if (name) Framework::AwardsManager::getInstance()->setAward(name);
+    if (!name) return;
+    // The falls are won in a flight and count for its score panel and as new; the others are not.
+    if (type == AWARD_NO_GEAR_FALL || type == AWARD_HIGH_CRASH)
+        Framework::Game::getInstance()->setAward(name);
+    else
+        Framework::AwardsManager::getInstance()->setAward(name);
 }
 
 void TourData::updateGatheringAwards(const AwardRuleNames& names) {

@@ -132,7 +132,8 @@ protected:
 
     // Requests every award whose test the measured value passes, through the in-game state.
     static void checkMeasuredAwards(const AwardRuleNames& names, AwardType type, float value);
-    // Requests the award of an event straight from the award manager.
+    // Requests the award of an event: a fall of the flight through the in-game state, which counts it,
+    // any other straight from the award manager.
     static void setEventAward(const AwardRuleNames& names, AwardType type);
     // Rewrites the descriptions of the two gathering awards.
     static void updateGatheringAwards(const AwardRuleNames& names);
