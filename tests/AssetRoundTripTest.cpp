@@ -381,7 +381,7 @@ TEST_F(AssetSprites, MenuLayoutsHoldEveryWidgetWithItsArtwork) {
 }
 
 TEST_F(AssetSprites, TheBirdCarriesItsGearCostumesAndLauncherLayers) {
-    const std::vector<int> geared = {3, 12, 13, 17, 18, 19, 20, 21, 22, 26, 27, 28, 29, 32, 33};
+    const std::vector<int> geared = {3, 7, 8, 12, 13, 17, 18, 19, 20, 21, 22, 26, 27, 28, 29, 32, 33, 34, 35};
     const std::vector<int> poses = {0, 1, 2, 3, 4, 7, 8, 12, 13, 17, 18, 19, 20, 21, 22, 23, 26, 27, 34, 35};
     const char* const gear[] = {"Kite 0", "Glider 0", "Jetpack 0", "Fireworks 0", "Rocket 0", "Turbo 0"};
     const char* const costumes[] = {"White 0", "Vorlak Costume 0", "Cannon Costume 0"};

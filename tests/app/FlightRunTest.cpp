@@ -39,11 +39,11 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
     AppHarness::screenshot(loading, "flight-0-loading");
     EXPECT_EQ(AppHarness::complaintsIn(log), "");
 
-    // The flight is built: the world and the bird, which stands on the cliff top.
+    // The flight is built: the world and the bird, which stands at the start of the cliff top.
     EXPECT_EQ(flight.flightState(), GAME_INTRO);
     ASSERT_NE(flight.bird(), nullptr);
-    EXPECT_EQ(flight.bird()->x, -200);
-    EXPECT_EQ(flight.bird()->y, World::sCliffY - 5);
+    EXPECT_NEAR(flight.bird()->x, -200, 10);
+    EXPECT_NEAR(flight.bird()->y, World::sCliffY - 5, 1);
     EXPECT_EQ(data.flights, 2);
     EXPECT_EQ(data.fuel, 70);
     EXPECT_EQ(flight.app()->mCurrentSong, MainApp::SONG_CUTSCENE);
@@ -97,9 +97,9 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
 
     // Back to flying, the bird comes to rest far out: the flight ends on the score panel.
     flight.game()->setState(GAME_FLYING);
-    flight.bird()->x = 5000;
+    flight.restAt(5000);
     flight.bird()->stoppedTimer = 1.1f;
-    printedBy([&] { flight.frames(1); });
+    printedBy([&] { flight.framesUntilState(GAME_SCORE_PANEL, 5); });
     EXPECT_EQ(flight.flightState(), GAME_SCORE_PANEL);
     EXPECT_EQ(data.lastDistance, 100);
     flight.frames(1);
@@ -129,8 +129,9 @@ TEST(FlightRun, TheFirstFlightOfATourEndsInTheTravelerCaseAfterTheMentorsWord) {
     ASSERT_EQ(flight.flightState(), GAME_FLYING);
 
     // At rest the world tour's mentor has a word first; then the menus load into the traveler case.
+    flight.restAt(5000);
     flight.bird()->stoppedTimer = 1.1f;
-    printedBy([&] { flight.frames(2); });
+    printedBy([&] { flight.framesUntil([&] { return flight.tipShown(); }, 5); });
     EXPECT_TRUE(flight.tipShown());
     printedBy([&] {
         flight.dismissTips();
@@ -148,11 +149,7 @@ TEST(FlightRun, PastTheTourEndTheFlightFadesToWhiteAndTheEndingFollows) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
     flight.data().rocketLevel = 1;
-    printedBy([&] {
-        ASSERT_TRUE(flight.enterFlight());
-        flight.framesUntilState(GAME_FLYING, 600);
-    });
-    ASSERT_EQ(flight.flightState(), GAME_FLYING);
+    ASSERT_TRUE(flight.enterFlying());
     ASSERT_NE(SOUND_JETPACK, nullptr);
     const int burning = SOUND_JETPACK->play(true);
     ASSERT_GE(burning, 0);

@@ -19,15 +19,11 @@ TEST(PauseRun, RankingCuesStandAlongTheFlightWhichPausesOnItsSettingsAndResumes)
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
     flight.app()->mScores = {{900, 0, "Leader"}, {75, 0, "Ann"}, {55, 1, "Bo"}, {35, 0, "Cy"}};
-    printedBy([&] {
-        ASSERT_TRUE(flight.enterFlight());
-        flight.framesUntilState(GAME_FLYING, 600);
-    });
-    ASSERT_EQ(flight.flightState(), GAME_FLYING);
+    ASSERT_TRUE(flight.enterFlying());
     ASSERT_EQ(flight.game()->rankingCues.size(), 3u);
 
-    // Out at distance 30 the three tags stand ahead of the bird, 3 units a distance to go.
-    flight.bird()->x = 30 * 50;
+    // At rest at distance 30 the three tags stand ahead of the bird, 3 units a distance to go.
+    flight.restAt(30 * 50);
     printedBy([&] { flight.frames(60); });
     const Frame cues = AppHarness::readFrame();
     AppHarness::screenshot(cues, "flight-ranking-cues");
@@ -50,9 +46,10 @@ TEST(PauseRun, RankingCuesStandAlongTheFlightWhichPausesOnItsSettingsAndResumes)
     AppHarness::screenshot(paused, "flight-pause-page");
     EXPECT_EQ(AppHarness::pixelAt(paused, 0.2f, 160), 0xFFFFFF00u) << "the thin yellow frame";
     EXPECT_GT(AppHarness::pixelsLit(paused, Rect(10, 260, 100, 50)), 1000) << "Back";
-    const float animTime = flight.bird()->animator.animTime;
+    // The bird at rest counts toward the flight's end only while the flight runs.
+    const float stopped = flight.bird()->stoppedTimer;
     printedBy([&] { flight.frames(30); });
-    EXPECT_EQ(flight.bird()->animator.animTime, animTime) << "the flight stands still";
+    EXPECT_EQ(flight.bird()->stoppedTimer, stopped) << "the flight stands still";
 
     // A change on the page reaches the steering at once.
     ButtonMultiToggle* sensitivity = page->settingsPage->sensitivityToggle;
@@ -74,6 +71,6 @@ TEST(PauseRun, RankingCuesStandAlongTheFlightWhichPausesOnItsSettingsAndResumes)
         flight.frames(10);
     });
     EXPECT_EQ(flight.flightState(), GAME_FLYING);
-    EXPECT_GT(flight.bird()->animator.animTime, animTime);
+    EXPECT_GT(flight.bird()->stoppedTimer, stopped);
     AppHarness::screenshot("flight-resumed");
 }

@@ -10,6 +10,7 @@
 //     flight.data().rocketLevel = 1;        // seed the record before the flight is entered
 //     ASSERT_TRUE(flight.enterFlight());    // loaded, "Tap the screen to continue" tapped, game on
 //     flight.framesUntilState(Framework::GAME_FLYING, 600);  // the intro has played
+//                                           // (enterFlying() does both)
 //     flight.tilt(0, 3);                    // an accelerometer reading, raw axes in m/s^2
 //     flight.tap(440, 40);                  // the pause button
 //     flight.bird()->stoppedTimer = 2;      // (any protagonist member can be read or set)
@@ -60,6 +61,14 @@ public:
         return isOn(MainApp::STATE_GAME);
     }
 
+    // Into the game and through the intro, its log swallowed. True once the flight flies.
+    bool enterFlying() {
+        printedBy([&] {
+            if (enterFlight()) framesUntilState(Framework::GAME_FLYING, 600);
+        });
+        return flightState() == Framework::GAME_FLYING;
+    }
+
     // Frames until the flight is in the state s, at most limit; the frames run.
     int framesUntilState(int s, int limit, const std::function<void(int frame)> &look = nullptr) {
         return framesUntil([&] { return flightState() == s; }, limit, look);
@@ -69,5 +78,15 @@ public:
     static bool skyBlue(uint32_t pixel) {
         const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
         return b > 150 && b > r + 40 && b > g + 30;
+    }
+
+    // The bird at rest on the ground of the flight strip at x (past its launch): at the next touches
+    // of the ground its stop timer runs, and about 3 s later the flight ends.
+    void restAt(float x) {
+        Framework::Tolvo &b = *bird();
+        b.x = x;
+        b.y = 4980;
+        b.vx = b.vy = 0;
+        b.animator.setAnim(Framework::TOLVO_ANIM_LANDED, -1);
     }
 };

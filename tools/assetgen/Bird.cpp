@@ -310,12 +310,13 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
         frames[2].sy = 1.04f;
         pose(s.anim(4), t, usa, false, frames, 0);
     }
+    // Gear open or burning stays on the bird while it uses an item.
     for (int number : {7, 34}) {
         std::vector<Frame> frames{frame(0), frame(0.3f), frame(0.6f)};
         frames[0].sy = frames[2].sy = 0.85f;
         frames[1].y = -40, frames[1].wing = -30;
         if (number == 34) frames[0].item = 0.1f, frames[1].item = 1.1f, frames[2].t = 0.5f;
-        pose(s.anim(number), t, usa, false, frames, kPogo | kSpring);
+        pose(s.anim(number), t, usa, false, frames, gear | kPogo | kSpring);
     }
     for (int number : {8, 35}) {
         std::vector<Frame> frames = cycle(0.4f, 4, [](float p) {
@@ -328,7 +329,7 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
             frames = {frame(0), frame(0.25f), frame(0.5f)};
             frames[0].item = 0.1f, frames[1].item = 1.1f, frames[1].y = -10;
         }
-        pose(s.anim(number), t, usa, number == 8, frames, kSkates);
+        pose(s.anim(number), t, usa, number == 8, frames, gear | kSkates);
     }
     pose(s.anim(12), t, usa, true,
          cycle(0.3f, 3,
