@@ -473,6 +473,7 @@ TEST_F(Protagonist, NearFloorAndHammerheadReportTheShownStuntsLengthForTheirAwar
         Stunt& shown = StuntsManager::getInstance()->currentStunt;
         shown.name = c.shown;
         shown.value = c.length;
+        shown.active = true;
         printedBy([&] { bird.checkStunts(); });
         EXPECT_EQ(awardsGranted(), c.granted);
         StuntsManager::getInstance()->reset();

@@ -13,27 +13,20 @@ using namespace Framework;
 
 namespace {
 
-// Into the game and through the intro: true once flying.
-bool flying(FlightHarness& flight) {
-    printedBy([&] {
-        flight.enterFlight();
-        flight.framesUntilState(GAME_FLYING, 600);
-    });
-    return flight.flightState() == GAME_FLYING;
-}
-
 // The flight in the air, then brought to rest far out with what it earned: the panel's show runs.
+// The rest itself wins nothing unless nothing was bought (its height on the cliff top is forgotten).
 ScorePanel* landed(FlightHarness& flight, int bags, int awards) {
-    if (!flying(flight)) return nullptr;
+    if (!flight.enterFlying()) return nullptr;
     ScorePanel* panel = flight.game()->scorePanel;
     panel->bagsCollected = bags;
     panel->awardsUnlocked = awards;
     StuntsManager& stunts = *StuntsManager::getInstance();
     stunts.setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
     stunts.setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
-    flight.bird()->x = 15000;
+    flight.restAt(15000);
+    flight.bird()->highWithoutGear = false;
     flight.bird()->stoppedTimer = 1.1f;
-    printedBy([&] { flight.frames(1); });
+    printedBy([&] { flight.framesUntilState(GAME_SCORE_PANEL, 5); });
     return flight.flightState() == GAME_SCORE_PANEL ? panel : nullptr;
 }
 
@@ -46,7 +39,7 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
     flight.data().money = 1000;
-    ASSERT_TRUE(flying(flight));
+    ASSERT_TRUE(flight.enterFlying());
     StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
     printedBy([&] { flight.frames(40); });
     StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
@@ -58,9 +51,9 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
 
     ScorePanel* panel = flight.game()->scorePanel;
     panel->bagsCollected = 12;
-    flight.bird()->x = 15000;
+    flight.restAt(15000);
     flight.bird()->stoppedTimer = 1.1f;
-    printedBy([&] { flight.frames(1); });
+    printedBy([&] { flight.framesUntilState(GAME_SCORE_PANEL, 5); });
     ASSERT_EQ(flight.flightState(), GAME_SCORE_PANEL);
     ASSERT_EQ(panel->bonusMap.count("Open Loop"), 1u);
     printedBy([&] { flight.framesUntil([&] { return panel->bagsShown >= 10; }, 600); });
@@ -99,6 +92,7 @@ TEST(ScorePanelRun, HomeLoadsTheMenusIntoTheMainMenuAndSavesThePayment) {
     flight.data().money = 50;
     // The HQ tutorial is over, so no tip holds the run up in the main menu.
     flight.data().menuTutorialStage = 2;
+    flight.data().gliderLevel = 0;
     ScorePanel* panel = landed(flight, 0, 0);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->homeButton->getTitle(), "Home");
