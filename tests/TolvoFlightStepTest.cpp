@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Framework/Render_Manager/AnimatorFL.h"
+#include "Sources/FlightTrail.h"
 #include "Sources/Game_States/HUD.h"
 #include "Sources/GliderBroken.h"
 #include "Sources/GliderGameplay.h"
@@ -466,6 +467,47 @@ TEST_F(FlightStep, TheRunUpWaitsForTheIntroStandingStillAndTheLaunchersDoNot) {
             game()->setState(GAME_FLYING);
             step(bird);
             EXPECT_EQ(pose(bird), std::to_string(TOLVO_ANIM_RUN)) << "off it runs";
+        }
+    }
+}
+
+TEST_F(FlightStep, TrailPuffsFollowTheBodyAndTheMotionWhileTheirTimersRunAndTheBirdIsFast) {
+    const struct Case {
+        const char* what;
+        float vx, bodyTimer, motionTimer;
+        size_t puffs;
+    } cases[] = {
+        {"body", 10, 0.5f, 0, 1},
+        {"motion", 10, 0, 0.5f, 1},
+        {"both", 10, 0.5f, 0.5f, 2},
+        {"too slow", 8, 0.5f, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().gliderLevel = 1;
+        Tolvo& bird = airborne(start(), 2000, 3000, c.vx, 0);
+        bird.bodyTrailTimer = c.bodyTimer;
+        bird.motionTrailTimer = c.motionTimer;
+        bird.prevPosition = _TPoint<float>(1990, 3000);
+        step(bird);
+        const auto puffs = entitiesOf<FlightTrail>();
+        ASSERT_EQ(puffs.size(), c.puffs);
+        if (c.puffs == 0) continue;
+        EXPECT_FLOAT_EQ(bird.bodyTrailTimer, c.bodyTimer > 0 ? c.bodyTimer - 1 / 60.0f : 0);
+        EXPECT_FLOAT_EQ(bird.motionTrailTimer, c.motionTimer > 0 ? c.motionTimer - 1 / 60.0f : 0);
+        const FlightTrail& first = *puffs[0];
+        if (c.bodyTimer > 0) {
+            // Ahead along the body, 20 higher for the glider, drawn from 70 behind its own rotation.
+            EXPECT_FLOAT_EQ(first.x, 2200);
+            EXPECT_FLOAT_EQ(first.y, 2980);
+            EXPECT_EQ(first.transform.pivotX, -70);
+            EXPECT_TRUE(first.transform.applyPivot && first.transform.applyTranslation);
+            EXPECT_NEAR(std::hypot(first.transform.posX, first.transform.posY), 5 * first.speed, 1e-3);
+        } else {
+            // Behind the bird along its motion, spread sideways.
+            EXPECT_NEAR(first.x, 1900 + 50 * (1 + std::cos(0.5f)) / 2, 50 * (1 - std::cos(0.5f)) / 2 + 1e-3);
+            EXPECT_NEAR(first.y, 3000, 50 * std::sin(0.5f));
+            EXPECT_NEAR(first.transform.rotZ, 0, 1e-3);
         }
     }
 }
