@@ -270,7 +270,7 @@ int screen_create_context(screen_context_t* context, int type) {
     setenv("ORIENTATION", "0", 0);
     std::string error;
     if (!standin::scriptLoadFromSetting(error)) {
-        std::fprintf(stderr, "input script %s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str());
         std::exit(2);
     }
     *context = new _screen_context();

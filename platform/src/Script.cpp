@@ -17,12 +17,13 @@ namespace {
 constexpr long kMaxFrame = 1000000000;
 constexpr int kWidth = 1024, kHeight = 600;
 
+// A number is the whole word: the parse must stop at its end, not at a NUL byte inside it.
 bool toLong(const std::string& word, long& value) {
     if (word.empty()) return false;
     char* end = nullptr;
     errno = 0;
     value = std::strtol(word.c_str(), &end, 10);
-    return errno == 0 && *end == '\0';
+    return errno == 0 && end == word.c_str() + word.size();
 }
 
 bool toFloat(const std::string& word, float& value) {
@@ -30,7 +31,24 @@ bool toFloat(const std::string& word, float& value) {
     char* end = nullptr;
     errno = 0;
     value = std::strtof(word.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(value);
+    return errno == 0 && end == word.c_str() + word.size() && std::isfinite(value);
+}
+
+// A word of the script as an error line shows it: in quotes, its first 80 characters, control bytes
+// written as \xNN, so that no script can flood or steer the terminal.
+std::string quoted(const std::string& word) {
+    constexpr size_t kShown = 80;
+    std::string text = "'";
+    for (size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c < 0x20 || c == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            text += {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+        } else {
+            text += char(c);
+        }
+    }
+    return text + (word.size() > kShown ? "'..." : "'");
 }
 
 struct Keyword {
@@ -49,14 +67,14 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
     std::string frame, name;
     in >> frame >> name;
     if (!toLong(frame, command.frame) || command.frame < 1 || command.frame > kMaxFrame) {
-        reason = "'" + frame + "' is not a frame number (1 to 1000000000)";
+        reason = quoted(frame) + " is not a frame number (1 to 1000000000)";
         return false;
     }
     const Keyword* keyword = nullptr;
     for (const Keyword& k : kKeywords)
         if (name == k.name) keyword = &k;
     if (!keyword) {
-        reason = name.empty() ? "a command must follow the frame number" : "unknown command '" + name + "'";
+        reason = name.empty() ? "a command must follow the frame number" : "unknown command " + quoted(name);
         return false;
     }
     command.kind = keyword->kind;
@@ -71,6 +89,10 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return false;
         }
         command.path = rest.substr(first, last - first + 1);
+        if (command.path.find('\0') != std::string::npos) {
+            reason = "the screenshot path holds a NUL byte";
+            return false;
+        }
         return true;
     }
     for (std::string word; in >> word;) args.push_back(word);
@@ -85,7 +107,7 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
                 return false;
             }
             if (x < 0 || x > kWidth || y < 0 || y > kHeight) {
-                reason = "position " + args[0] + " " + args[1] + " is off the 1024 x 600 screen";
+                reason = "position " + std::to_string(x) + " " + std::to_string(y) + " is off the 1024 x 600 screen";
                 return false;
             }
             command.x = int(x);
@@ -101,7 +123,7 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return true;
         default:
             if (!args.empty()) {
-                reason = "unexpected text '" + args[0] + "' after exit";
+                reason = "unexpected text " + quoted(args[0]) + " after exit";
                 return false;
             }
             return true;
@@ -153,17 +175,25 @@ bool scriptLoadFromSetting(std::string& error) {
     sScript.clear();
     sNext = 0;
     sLoaded = false;
-    const char* path = setting("TOLVO_INPUT_SCRIPT");
+    const char* path = std::getenv("TOLVO_INPUT_SCRIPT");
     if (!path) return true;
+    // Set but empty is a mistake, most likely a variable that expanded to nothing: refused rather
+    // than taken as no script, which would open an interactive window instead of running a test.
+    if (!*path) {
+        error =
+            "input script: TOLVO_INPUT_SCRIPT is set but empty; name a script file, or unset it to play in a window";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = std::string(path) + ": cannot be read";
+        error = "input script " + std::string(path) + ": cannot be read";
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (!parseScript(text.str(), sScript, error)) {
-        error = std::string(path) + ":" + (error.rfind("line ", 0) == 0 ? error.substr(5) : " " + error);
+        error =
+            "input script " + std::string(path) + ":" + (error.rfind("line ", 0) == 0 ? error.substr(5) : " " + error);
         sScript.clear();
         return false;
     }

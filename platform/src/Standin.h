@@ -50,8 +50,9 @@ void screenPushTouch(int type, int x, int y);
 void screenRequestScreenshot(const std::string& path);
 
 // Input script.
-// Loads the script that TOLVO_INPUT_SCRIPT names; false with "file:line: reason" on error.
-// Without the setting it clears the script and returns true.
+// Loads the script that TOLVO_INPUT_SCRIPT names; false with the error line ("input script
+// file:line: reason") when it cannot, or when the setting is set but empty. Without the setting it
+// clears the script and returns true.
 bool scriptLoadFromSetting(std::string& error);
 bool scriptLoaded();
 void scriptBeginPass(long frame);

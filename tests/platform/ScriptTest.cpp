@@ -12,6 +12,7 @@
 
 using standin::parseScript;
 using standin::ScriptCommand;
+using namespace std::string_literals;
 
 TEST(Script, ReadsEveryCommand) {
     std::vector<ScriptCommand> commands;
@@ -46,8 +47,8 @@ TEST(Script, ReadsEveryCommand) {
 
 TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
     const struct {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     } cases[] = {
         {"0 exit\n", "line 1: '0' is not a frame number (1 to 1000000000)"},
         {"x down 1 2\n1 exit\n", "line 1: 'x' is not a frame number (1 to 1000000000)"},
@@ -68,12 +69,24 @@ TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
         {"1 exit now\n", "line 1: unexpected text 'now' after exit"},
         {"1 down 1 1\n", "the script has no exit command"},
         {"", "the script has no exit command"},
+        // A number is the whole word, a NUL byte inside it included.
+        {"20\0garbage exit\n"s, "line 1: '20\\x00garbage' is not a frame number (1 to 1000000000)"},
+        {"1 down 5\0x 1\n1 exit\n"s, "line 1: down needs two whole numbers: x y"},
+        {"1 tilt 1 2 3\0x\n1 exit\n"s, "line 1: tilt needs three numbers: x y z in m/s^2"},
+        {"1 screenshot a\0b.png\n1 exit\n"s, "line 1: the screenshot path holds a NUL byte"},
+        // The words quoted in the error lines: control bytes escaped, at most 80 characters.
+        {"1 \x1b[2Jboom\n1 exit\n", "line 1: unknown command '\\x1b[2Jboom'"},
+        {"1 exit \x7f\n", "line 1: unexpected text '\\x7f' after exit"},
+        {"1 " + std::string(10000000, 'j') + "\n1 exit\n", "line 1: unknown command '" + std::string(80, 'j') + "'..."},
+        {"1 " + std::string(80, 'j') + "\n1 exit\n", "line 1: unknown command '" + std::string(80, 'j') + "'"},
+        {std::string(90, '7') + " exit\n", "line 1: '" + std::string(80, '7') + "'... is not a frame number (1 to 1000000000)"},
+        {"1 down " + std::string(1000, '0') + "1025 0\n1 exit\n", "line 1: position 1025 0 is off the 1024 x 600 screen"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptCommand> commands;
         std::string error;
-        EXPECT_FALSE(parseScript(c.text, commands, error)) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_FALSE(parseScript(c.text, commands, error)) << c.text.substr(0, 100);
+        EXPECT_EQ(error, c.error) << c.text.substr(0, 100);
     }
 }
 
@@ -93,4 +106,8 @@ TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
     ScopedSetting missing("TOLVO_INPUT_SCRIPT", "/nonexistent/input.script");
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
                 "input script /nonexistent/input.script: cannot be read");
+    // Set but empty: refused, not taken for a window of its own.
+    ScopedSetting empty("TOLVO_INPUT_SCRIPT", "");
+    EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
+                "input script: TOLVO_INPUT_SCRIPT is set but empty");
 }
