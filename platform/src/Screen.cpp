@@ -137,7 +137,10 @@ bool waitPresented(_screen_window* window) {
         if (XEventsQueued(x, QueuedAlready)) continue;
         int64_t left = (deadline - nowNs()) / 1000000;
         pollfd ready{ConnectionNumber(x), POLLIN, 0};
-        if (left <= 0 || poll(&ready, 1, int(left)) <= 0) break;
+        if (left <= 0) break;
+        const int polled = poll(&ready, 1, int(left));
+        if (polled < 0 && errno == EINTR) continue;  // a signal (an exit asked for) is no lost frame
+        if (polled <= 0) break;
     }
     XFixesSetRegion(x, window->damaged, nullptr, 0);
     XFixesDestroyRegion(x, part);

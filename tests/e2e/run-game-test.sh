@@ -2,18 +2,27 @@
 # Runs the real program in a fresh run folder with an input script and checks what it did.
 #   run-game-test.sh scripted-run TOLVO PROBE      start-up lines, a screenshot, exit status 0 and the
 #                                                  same screenshot on a second run, under Xvfb
-#   run-game-test.sh malformed-script TOLVO PROBE  a bad script is refused with its line and status 2
+#   run-game-test.sh malformed-script TOLVO PROBE  bad scripts (and an empty setting) are refused with
+#                                                  their line and status 2
 #   run-game-test.sh playthrough TOLVO PROBE       playthrough.script from the first logo: the screens'
 #                                                  log lines in order, the art in each screenshot (PROBE
 #                                                  is png-probe) and the same screenshots on a second run
+#   run-game-test.sh exit-signals TOLVO PROBE X    SIGTERM and SIGINT end the program with status 0, saved,
+#                                                  in script mode and in window mode
+#   run-game-test.sh window TOLVO PROBE X          window mode driven by real X input (X is x-input): a
+#                                                  click on the title, the arrow keys in a flight, Ctrl+Q;
+#                                                  a WM_DELETE_WINDOW message; each ends with status 0, saved
 set -uo pipefail
 check=$1
 tolvo=$2
 probe=${3:-}
+xinput=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 run=$(mktemp -d)
+pid=
 . "$here/../../scripts/xvfb.sh"
 cleanup() {
+  [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   stop_xvfb
   rm -rf "$run"
 }
@@ -23,6 +32,27 @@ fail() {
   for f in out err; do [ -f "$run/$f.txt" ] && { echo "--- std$f:"; cat "$run/$f.txt"; }; done
   exit 1
 }
+
+# Waits until the program running as $pid has written a line holding the text into the file, at
+# most 120 s; false when it did not come or the program ended first.
+wait_for() {
+  for _ in $(seq 1200); do
+    grep -Fq -- "$1" "$2" 2>/dev/null && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Waits for the program's end; its exit status.
+ended() {
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  return $status
+}
+saves() { grep -c '^SAVING DATA\.\.\.$' out.txt; }
+# A 32-bit field of the saved progress file at a byte offset.
+field() { od -An -t d4 -j "$1" -N 4 data/GameData.dat | tr -d ' '; }
 
 mkdir -p "$run/data" "$run/app/native"
 [ -d "${TOLVO_BINARY_DIR:-}/assets" ] && ln -s "$TOLVO_BINARY_DIR/assets" "$run/app/native/assets"
@@ -103,13 +133,101 @@ PROBES
     cmp -s "$f" "shots/${f#first/}" || fail "the second run drew another ${f#first/}"
   done
   ;;
-malformed-script)
-  printf '%s\n' '10 down 1 1' '20 jump' '30 exit' > input.script
-  DISPLAY= TOLVO_INPUT_SCRIPT="$run/input.script" "$tolvo" >out.txt 2>err.txt
+exit-signals)
+  start_xvfb || fail "Xvfb did not start"
+  echo '1000000000 exit' > forever.script
+  # With job control a background job keeps SIGINT, which a script's background job would ignore.
+  set -m
+  for mode in script window; do
+    for signal in TERM INT; do
+      rm -rf data && mkdir data
+      if [ $mode = script ]; then
+        TOLVO_INPUT_SCRIPT="$run/forever.script" "$tolvo" </dev/null >out.txt 2>err.txt &
+      else
+        "$tolvo" </dev/null >out.txt 2>err.txt &
+      fi
+      pid=$!
+      # Some frames into the first logo, nothing saved yet.
+      wait_for "time: 30" err.txt || fail "$mode: the first logo did not run"
+      [ $mode = script ] || grep -q '^Keys: ' out.txt || fail "window: no key map, so no window"
+      [ -e data/GameData.dat ] && fail "$mode: saved before the end"
+      kill -$signal "$pid"
+      ended
+      status=$?
+      [ $status -eq 0 ] || fail "$mode, SIG$signal: exit status $status, not 0"
+      [ "$(saves)" = 1 ] || fail "$mode, SIG$signal: saved $(saves) times, not once"
+      [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "$mode, SIG$signal: no progress file"
+    done
+  done
+  ;;
+window)
+  start_xvfb || fail "Xvfb did not start"
+  set -m
+  # A new game in a window: clicks until the title leads into the opening cutscene, then through the
+  # game loading into the first flight, where the arrow keys tilt the device; Ctrl+Q ends it.
+  "$tolvo" </dev/null >out.txt 2>err.txt &
+  pid=$!
+  "$xinput" wait 60 || fail "no window"
+  click_until() {
+    for _ in $(seq 600); do
+      grep -Fq -- "$1" out.txt && return 0
+      kill -0 "$pid" 2>/dev/null && "$xinput" click 512 300 || return 1
+      sleep 0.2
+    done
+    return 1
+  }
+  click_until "Cutscene State..." || fail "a click on the title did not start the opening"
+  wait_for "mPercent = 100" out.txt || fail "the game loading did not end"
+  click_until "[GAME LOG] -> Init Game Done!" || fail "the flight did not start"
+  for key in Up Down Left Right; do "$xinput" hold $key 400 || fail "$key not held"; done
+  "$xinput" grab window-flight.png || fail "no picture of the window"
+  before=$(saves)
+  "$xinput" ctrl-q || fail "Ctrl+Q not typed"
+  ended
   status=$?
-  [ $status -eq 2 ] || fail "exit status $status, not 2"
-  grep -Fxq "input script $run/input.script:2: unknown command 'jump'" err.txt || fail "no line telling what is wrong"
-  grep -q "initialized" out.txt && fail "the program started"
+  [ $status -eq 0 ] || fail "Ctrl+Q: exit status $status, not 0"
+  [ "$(saves)" = $((before + 1)) ] || fail "Ctrl+Q: not saved at the end"
+  [ "$(field 72)" = 1 ] || fail "Ctrl+Q: the saved file counts $(field 72) flights, not 1"
+  # The flight's sky over the top of the window.
+  count=$("$probe" window-flight.png 0 0 480 20 lit 0) || fail "window-flight: no picture"
+  [ "$count" -ge 10000 ] || fail "window-flight: only $count lit pixels at the top"
+
+  # The window asked to close, as a window manager does on its close button.
+  rm -rf data && mkdir data
+  "$tolvo" </dev/null >out.txt 2>err.txt &
+  pid=$!
+  "$xinput" wait 60 || fail "no second window"
+  wait_for "time: 30" err.txt || fail "the first logo did not run"
+  "$xinput" close || fail "no WM_DELETE_WINDOW sent"
+  ended
+  status=$?
+  [ $status -eq 0 ] || fail "WM_DELETE_WINDOW: exit status $status, not 0"
+  [ "$(saves)" = 1 ] || fail "WM_DELETE_WINDOW: saved $(saves) times, not once"
+  [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "WM_DELETE_WINDOW: no progress file"
+  if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
+    mkdir -p "$TOLVO_BINARY_DIR/screenshots/window" && cp window-flight.png "$TOLVO_BINARY_DIR/screenshots/window/"
+  fi
+  ;;
+malformed-script)
+  # Each bad script is refused with the line that tells what is wrong, before anything starts.
+  printf '%s\n' '10 down 1 1' '20 jump' '30 exit' > jump.script
+  printf '20\0garbage exit\n' > nul.script
+  while IFS='|' read -r script expected; do
+    if [ -n "$script" ]; then
+      DISPLAY= TOLVO_INPUT_SCRIPT="$run/$script" "$tolvo" </dev/null >out.txt 2>err.txt
+    else
+      DISPLAY= TOLVO_INPUT_SCRIPT= "$tolvo" </dev/null >out.txt 2>err.txt
+    fi
+    status=$?
+    expected=${expected//RUN/$run}
+    [ $status -eq 2 ] || fail "${script:-empty setting}: exit status $status, not 2"
+    grep -Fxq "$expected" err.txt || fail "${script:-empty setting}: no line \"$expected\""
+    grep -q "initialized" out.txt && fail "${script:-empty setting}: the program started"
+  done <<'SCRIPTS'
+jump.script|input script RUN/jump.script:2: unknown command 'jump'
+nul.script|input script RUN/nul.script:1: '20\x00garbage' is not a frame number (1 to 1000000000)
+|input script: TOLVO_INPUT_SCRIPT is set but empty; name a script file, or unset it to play in a window
+SCRIPTS
   ;;
 *)
   fail "unknown check $check"

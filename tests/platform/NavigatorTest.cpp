@@ -2,7 +2,9 @@
 
 #include <bps/navigator.h>
 
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "Passes.h"
 
@@ -71,4 +73,28 @@ TEST(Navigator, SendsExitEventsOnceAskedFor) {
     }
     bps_shutdown();
     EXPECT_EQ(navigator_request_events(0), BPS_FAILURE);
+}
+
+TEST(Navigator, ATerminationSignalOrCtrlCIsOneExitEventAndASecondOneEndsTheProgram) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        std::signal(signal, SIG_DFL);
+        ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
+        ASSERT_EQ(navigator_request_events(0), BPS_SUCCESS);
+        EXPECT_EQ(runPasses(1), (std::vector<std::vector<std::string>>{{}}));
+        std::raise(signal);
+        EXPECT_EQ(runPasses(2), (std::vector<std::vector<std::string>>{{"exit"}, {}})) << signal;
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+        bps_shutdown();
+    }
+    // Ignored when the program started (a background job of a script): it stays ignored.
+    std::signal(SIGINT, SIG_IGN);
+    ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
+    ASSERT_EQ(navigator_request_events(0), BPS_SUCCESS);
+    struct sigaction now {};
+    sigaction(SIGINT, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    bps_shutdown();
+    std::signal(SIGINT, SIG_DFL);
 }
