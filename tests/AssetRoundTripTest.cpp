@@ -129,9 +129,11 @@ TEST(AssetRoundTrip, EveryPictureLoadsAsATexture) {
     // The star field repeats across the sky, so its sides are powers of two; the maker's logo is drawn
     // about its centre (256, 256).
     auto* stars = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", "Common/StarsBG"));
+    ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->getWidth(), stars->getTextureWidth());
     EXPECT_EQ(stars->getHeight(), stars->getTextureHeight());
     auto* logo = static_cast<Image*>(ResourceManager::getInstance()->getResource("IMAGE", "Backgrounds/QBZ_LOGO"));
+    ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->getWidth(), 512);
     EXPECT_EQ(logo->getHeight(), 512);
 }
@@ -175,7 +177,7 @@ TEST(AssetRoundTrip, EverySoundLoadsAndTheEngineLoopsJoinWithoutAClick) {
         ASSERT_EQ(bits, 16) << sound;
         ASSERT_EQ(channels, 1) << sound;
         // At least a tenth of a second of samples.
-        EXPECT_GT(size, 4000) << sound;
+        ASSERT_GT(size, 4000) << sound;
         const auto* samples = reinterpret_cast<const int16_t*>(data);
         const size_t count = size_t(size) / 2;
         if (std::find_if(std::begin(kEngineLoops), std::end(kEngineLoops),
@@ -322,6 +324,13 @@ protected:
 
 std::string where(TourType tour, const std::string& name) { return (tour == TOUR_USA ? "us" : "") + name; }
 
+// The animation of a loaded sprite, or null when there is no sprite or no animation of that number:
+// the checks assert it before they read it, so that a damaged file fails them instead of being read
+// past its end.
+const AnimFL* animOf(const SpriteFL* sprite, int anim) {
+    return sprite && anim >= 0 && size_t(anim) < sprite->mAnims.size() ? &sprite->mAnims[size_t(anim)] : nullptr;
+}
+
 }  // namespace
 
 TEST_F(AssetSprites, EverySpriteLoadsWholeWithTheAnimationsTheGameUses) {
@@ -344,8 +353,10 @@ TEST_F(AssetSprites, EverySpriteLoadsWholeWithTheAnimationsTheGameUses) {
                     }
                 }
             for (int a : needs.mustEnd) {
-                EXPECT_FALSE(sprite->mAnims[size_t(a)].looped) << "animation " << a;
-                EXPECT_GT(sprite->mAnims[size_t(a)].duration, 0) << "animation " << a;
+                const AnimFL* ends = animOf(sprite, a);
+                ASSERT_NE(ends, nullptr) << "animation " << a;
+                EXPECT_FALSE(ends->looped) << "animation " << a;
+                EXPECT_GT(ends->duration, 0) << "animation " << a;
             }
         }
 }
@@ -354,7 +365,8 @@ TEST_F(AssetSprites, MenuLayoutsHoldEveryWidgetWithItsArtwork) {
     for (TourType tour : {TOUR_CLASSIC, TOUR_USA})
         for (const Layout& layout : layouts(tour == TOUR_USA)) {
             SpriteFL* sprite = load(tour, layout.sprite);
-            const AnimFL& anim = sprite->mAnims[size_t(layout.anim)];
+            ASSERT_NE(animOf(sprite, layout.anim), nullptr) << where(tour, layout.sprite);
+            const AnimFL& anim = *animOf(sprite, layout.anim);
             for (const Widget& widget : layout.widgets) {
                 SCOPED_TRACE(where(tour, layout.sprite) + " " + widget.title);
                 const LayerFL* layer = nullptr;
@@ -377,7 +389,9 @@ TEST_F(AssetSprites, MenuLayoutsHoldEveryWidgetWithItsArtwork) {
             EXPECT_GE(sprite->mTiles.size(), 2u) << where(tour, layout.sprite);
         }
     // The shop builds pictures of its own (the can-buy markers).
-    EXPECT_GE(load(TOUR_CLASSIC, "Common/Shop")->mTiles.size(), 2u);
+    SpriteFL* shop = load(TOUR_CLASSIC, "Common/Shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_GE(shop->mTiles.size(), 2u);
 }
 
 TEST_F(AssetSprites, TheBirdCarriesItsGearCostumesAndLauncherLayers) {
@@ -388,6 +402,7 @@ TEST_F(AssetSprites, TheBirdCarriesItsGearCostumesAndLauncherLayers) {
     for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
         SCOPED_TRACE(where(tour, "Common/Tolvo"));
         SpriteFL* bird = load(tour, "Common/Tolvo");
+        ASSERT_NE(animOf(bird, 35), nullptr) << "the poses reach animation 35";
         auto has = [&](int anim, const char* layer) { return bird->mAnims[size_t(anim)].getLayerIDByName(layer) >= 0; };
         for (int anim : geared)
             for (const char* layer : gear) EXPECT_TRUE(has(anim, layer)) << anim << " " << layer;
@@ -399,9 +414,9 @@ TEST_F(AssetSprites, TheBirdCarriesItsGearCostumesAndLauncherLayers) {
         // the first keyframe of "LayerContainer" (the cannon: "Body Cannon 1") nests.
         auto container = [&](int anim, const char* name) -> const AnimFL* {
             const int id = bird->mAnims[size_t(anim)].getLayerIDByName(name);
-            if (id < 0) return nullptr;
+            if (id < 0 || bird->mAnims[size_t(anim)].layers[size_t(id)].frames.empty()) return nullptr;
             const FrameFL& first = bird->mAnims[size_t(anim)].layers[size_t(id)].frames[0];
-            return first.kind == FrameFL::KIND_ANIM ? &bird->mAnims[size_t(first.index)] : nullptr;
+            return first.kind == FrameFL::KIND_ANIM ? animOf(bird, first.index) : nullptr;
         };
         for (int anim : poses)
             for (const char* costume : costumes) {
@@ -440,7 +455,8 @@ TEST_F(AssetSprites, TimingsTheGameLogicCountsOn) {
         for (const Length& length : lengths) {
             SpriteFL* sprite = load(tour, length.sprite);
             for (int anim : length.anims) {
-                const float d = sprite->mAnims[size_t(anim)].duration;
+                ASSERT_NE(animOf(sprite, anim), nullptr) << where(tour, length.sprite) << " " << anim;
+                const float d = animOf(sprite, anim)->duration;
                 EXPECT_GE(d, length.atLeast - 1e-4f) << where(tour, length.sprite) << " " << anim;
                 EXPECT_LE(d, length.atMost + 1e-4f) << where(tour, length.sprite) << " " << anim;
             }
@@ -449,7 +465,8 @@ TEST_F(AssetSprites, TimingsTheGameLogicCountsOn) {
     SpriteFL* captions = load(TOUR_CLASSIC, "Common/Captions");
     for (int first : {47, 53, 56, 83})
         for (int anim = first; anim < first + (first == 53 ? 3 : 6); ++anim) {
-            const AnimFL& digits = captions->mAnims[size_t(anim)];
+            ASSERT_NE(animOf(captions, anim), nullptr) << anim;
+            const AnimFL& digits = *animOf(captions, anim);
             ASSERT_FALSE(digits.layers.empty()) << anim;
             const LayerFL& layer = digits.layers[0];
             ASSERT_GE(layer.frames.size(), 10u) << anim;
@@ -468,8 +485,14 @@ TEST_F(AssetSprites, HudButtonsFillTheirFortyUnitSquareFromTheTopLeft) {
     SpriteFL* captions = load(TOUR_CLASSIC, "Common/Captions");
     for (int base : {12, 15, 18, 21, 24, 27, 30, 33, 36, 65, 68, 71, 74})
         for (int look = base; look < base + 3; ++look) {
-            const FrameFL& key = captions->mAnims[size_t(look)].layers.at(0).frames.at(0);
+            const AnimFL* button = animOf(captions, look);
+            ASSERT_NE(button, nullptr) << look;
+            ASSERT_FALSE(button->layers.empty()) << look;
+            ASSERT_FALSE(button->layers[0].frames.empty()) << look;
+            const FrameFL& key = button->layers[0].frames[0];
             ASSERT_EQ(key.kind, FrameFL::KIND_TILE) << look;
+            ASSERT_GE(key.index, 0) << look;
+            ASSERT_LT(size_t(key.index), captions->mTiles.size()) << look;
             const TileFL& tile = captions->mTiles[size_t(key.index)];
             EXPECT_NEAR(key.transform.posX - tile.pivotX * key.transform.scaleX, 0, 0.01f) << look;
             EXPECT_NEAR(key.transform.posY - tile.pivotY * key.transform.scaleY, 0, 0.01f) << look;
@@ -488,9 +511,11 @@ TEST_F(AssetSprites, FontsFollowTheGlyphRulesOfTheTextDrawing) {
         EXPECT_FALSE(complains(printed)) << printed.out << printed.err;
         // Records for the newline and for codes 32 to 126.
         EXPECT_EQ(font->mGlyphCount, 96);
+        for (int code : {int('\n'), int('*'), int('A')}) ASSERT_NE(font->getGlyph(char(code)), nullptr) << code;
         const float newline = font->getGlyph('\n')->mVertices[1].x;
         EXPECT_EQ(newline, 0);
         for (int code = 32; code <= 126; ++code) {
+            ASSERT_NE(font->getGlyph(char(code)), nullptr) << char(code);
             const float width = font->getGlyph(char(code))->mVertices[1].x;
             EXPECT_GT(width, code == ' ' ? 0.f : 0.5f) << char(code);
             // Widths are truncated per character, so glyphs are whole units wide.
@@ -503,6 +528,7 @@ TEST_F(AssetSprites, FontsFollowTheGlyphRulesOfTheTextDrawing) {
     }
     // A tip line of 43 characters, drawn from x 148, stays on the screen.
     Font* dialogue = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/Larkspurn6"));
+    ASSERT_NE(dialogue, nullptr);
     EXPECT_LE(dialogue->getStringWidth("Grampa: Fly as far as you can, and then more"), 480 - 148);
 }
 
