@@ -10,8 +10,14 @@
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
+#include "Sources/Game_States/LoadCallMethodEvent.h"
+#include "Sources/Game_States/LoadFontEvent.h"
+#include "Sources/Game_States/LoadImageEvent.h"
+#include "Sources/Game_States/LoadSoundEvent.h"
+#include "Sources/Game_States/LoadSpriteFLEvent.h"
 #include "Sources/Game_States/Loader.h"
 #include "Sources/Game_States/Loading.h"
+#include "Sources/Game_States/PauseEvent.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
@@ -227,6 +233,86 @@ TEST(MainApp, TheLoadListsFillTheirHandlesAndASecondRunRequestsNothing) {
     EXPECT_EQ(runSteps(*menu->mLoader), 10);
     EXPECT_EQ(runSteps(*game->mLoader), 22);
     EXPECT_EQ(listHandles(), handles);
+}
+
+namespace {
+
+// What one step of a load list does, written as "<registry key> <asset> -> <handle>", "method
+// <name>" or "pause", so that a table can pin every step.
+std::string stepText(LoadEvent* step) {
+    struct Handle {
+        const void* address;
+        const char* name;
+    };
+    static const Handle kHandles[] = {
+        {&SPRITE_MAINMENU, "SPRITE_MAINMENU"},     {&SPRITE_SHOP, "SPRITE_SHOP"},
+        {&SPRITE_DIALOGS, "SPRITE_DIALOGS"},       {&SPRITE_OPTIONSMENU, "SPRITE_OPTIONSMENU"},
+        {&SPRITE_TOLVO, "SPRITE_TOLVO"},           {&FONT_COMICANDY, "FONT_COMICANDY"},
+        {&FONT_COMIC2, "FONT_COMIC2"},             {&SOUND_BUY, "SOUND_BUY"},
+        {&IMAGE_STARS_BG, "IMAGE_STARS_BG"},       {&SPRITE_WORLDFF, "SPRITE_WORLDFF"},
+        {&SPRITE_WORLD, "SPRITE_WORLD"},           {&SPRITE_CAPTIONS, "SPRITE_CAPTIONS"},
+        {&SPRITE_GAME_PROPS, "SPRITE_GAME_PROPS"}, {&SOUND_FIREWORK, "SOUND_FIREWORK"},
+        {&SOUND_JETPACK, "SOUND_JETPACK"},         {&SOUND_MISSILE, "SOUND_MISSILE"},
+        {&SOUND_PICKUP, "SOUND_PICKUP"},           {&SOUND_POGOSTICK, "SOUND_POGOSTICK"},
+        {&SOUND_SPRING, "SOUND_SPRING"},           {&SOUND_CANNON, "SOUND_CANNON"},
+        {&SOUND_CATAPULT, "SOUND_CATAPULT"},       {&SOUND_CRASH, "SOUND_CRASH"},
+        {&SOUND_JUMP, "SOUND_JUMP"},               {&SOUND_TRAMPOLINE, "SOUND_TRAMPOLINE"},
+    };
+    auto loads = [](const char* type, const void* handle, const std::string& asset) {
+        std::string name = "another handle";
+        for (const Handle& h : kHandles)
+            if (h.address == handle) name = h.name;
+        return std::string(type) + " " + asset + " -> " + name;
+    };
+    if (auto* s = dynamic_cast<LoadResourceEvent<SpriteFL>*>(step)) return loads(s->mType, s->mTarget, s->mAssetName);
+    if (auto* s = dynamic_cast<LoadResourceEvent<Font>*>(step)) return loads(s->mType, s->mTarget, s->mAssetName);
+    if (auto* s = dynamic_cast<LoadResourceEvent<Image>*>(step)) return loads(s->mType, s->mTarget, s->mAssetName);
+    if (auto* s = dynamic_cast<LoadResourceEvent<Sound>*>(step)) return loads(s->mType, s->mTarget, s->mAssetName);
+    if (auto* s = dynamic_cast<LoadCallMethodEvent<MainApp>*>(step)) {
+        if (s->mObject != app()) return "method of another object";
+        return s->mMethod == &MainApp::unloadGameStuff  ? "method unloadGameStuff"
+               : s->mMethod == &MainApp::unloadMenuStuff ? "method unloadMenuStuff"
+                                                         : "another method";
+    }
+    return dynamic_cast<PauseEvent*>(step) ? "pause" : "another step";
+}
+
+std::vector<std::string> stepsOf(Loader& loader) {
+    std::vector<std::string> steps;
+    for (const auto& step : loader.mLoadEvents) steps.push_back(stepText(step.get()));
+    return steps;
+}
+
+}  // namespace
+
+TEST(MainApp, EachStepOfTheLoadListsLoadsItsOwnAssetIntoItsOwnHandle) {
+    printedBy([] {
+        app()->setupMenuLoading(MainApp::STATE_MAIN_MENU);
+        app()->setupGameLoading();
+    });
+    const std::vector<std::string> shared = {
+        "SPRITEFL Common/Tolvo -> SPRITE_TOLVO", "FONT Fonts/FON2 -> FONT_COMICANDY",
+        "FONT Fonts/Larkspurn6 -> FONT_COMIC2", "SOUND Buy -> SOUND_BUY"};
+    std::vector<std::string> menu = {
+        "method unloadGameStuff", "SPRITEFL Common/Menu -> SPRITE_MAINMENU", "SPRITEFL Common/Shop -> SPRITE_SHOP",
+        "SPRITEFL Common/Box_generic -> SPRITE_DIALOGS", "SPRITEFL Common/Ingame -> SPRITE_OPTIONSMENU"};
+    menu.insert(menu.end(), shared.begin(), shared.end());
+    menu.push_back("pause");
+    std::vector<std::string> game = {"method unloadMenuStuff",
+                                     "IMAGE Common/StarsBG -> IMAGE_STARS_BG",
+                                     "SPRITEFL Common/WorldFF -> SPRITE_WORLDFF",
+                                     "SPRITEFL Common/World -> SPRITE_WORLD",
+                                     "SPRITEFL Common/Captions -> SPRITE_CAPTIONS",
+                                     "SPRITEFL Common/Redy-Go -> SPRITE_GAME_PROPS"};
+    game.insert(game.end(), shared.begin(), shared.end());
+    for (const char* sound : {"Firework -> SOUND_FIREWORK", "Jet Pack -> SOUND_JETPACK", "Missile -> SOUND_MISSILE",
+                              "Pick up -> SOUND_PICKUP", "Pogo Stick -> SOUND_POGOSTICK", "Spring -> SOUND_SPRING",
+                              "Cannon -> SOUND_CANNON", "Catapult -> SOUND_CATAPULT", "Crash -> SOUND_CRASH",
+                              "Jump -> SOUND_JUMP", "Trampoline -> SOUND_TRAMPOLINE"})
+        game.push_back(std::string("SOUND ") + sound);
+    game.push_back("pause");
+    EXPECT_EQ(stepsOf(*loadingState(MainApp::STATE_MENU_LOADING)->mLoader), menu);
+    EXPECT_EQ(stepsOf(*loadingState(MainApp::STATE_GAME_LOADING)->mLoader), game);
 }
 
 namespace {
