@@ -141,6 +141,17 @@ TEST_F(MenuFactoryScene, FindsTheFirstWidgetOfATitleOrLogsItsAbsence) {
     EXPECT_EQ(log, "MenuFactory -> back not found! \n");
 }
 
+TEST_F(MenuFactoryScene, ACheckBoxIsFoundByItsTitleWhicheverStateItIsSwitchedTo) {
+    auto* fly = static_cast<AnimatedButtonToggle*>(child(1));
+    for (bool active : {true, false, true}) {
+        fly->setActive(active);
+        EXPECT_EQ(factory->findChildItem("Fly"), fly) << active;
+    }
+    screen.tap(_TPoint<float>(110, 55));
+    EXPECT_FALSE(fly->getActive());
+    EXPECT_EQ(factory->findChild<ButtonToggle>("Fly"), fly);
+}
+
 TEST_F(MenuFactoryScene, ClicksAndPressesReachTheScreenWithTheWidgetAsData) {
     GuiItem* fly = child(1);
     screen.tap(_TPoint<float>(110, 55));

@@ -45,7 +45,6 @@ CustomSettings::CustomSettings(bool)
     GameSettings* settings = GameSettings::getInstance();
     settings->load();
 
-    // Every item is found before any is set: a toggle's title goes with its state.
     musicToggle = menuFactory->findChild<ButtonToggle>("Music");
     soundToggle = menuFactory->findChild<ButtonToggle>("Sound");
     vibToggle = menuFactory->findChild<ButtonToggle>("Vib");

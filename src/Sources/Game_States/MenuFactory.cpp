@@ -41,6 +41,10 @@ void setGuiTitle(GuiItem* item, const std::string& rest) {
     const bool hidden = !rest.empty() && rest[0] == '-';
     item->setTitle(hidden ? rest.substr(1) : rest);
     item->drawTitle = !hidden;
+    // A toggle takes the title of its state whenever it is set: a layout toggle keeps the layer's
+    // title in both, so that it is still found by it once switched.
+    if (auto* toggle = dynamic_cast<ButtonToggle*>(item))
+        toggle->activeTitle = toggle->inactiveTitle = item->getTitle();
 }
 
 MenuFactory::MenuFactory(SpriteFL* layoutSprite, int anim) : GuiItem("MENU_FACTORY"), sprite(layoutSprite) {

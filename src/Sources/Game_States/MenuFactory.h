@@ -43,4 +43,5 @@ private:
 };
 
 // The title of a layer name's rest: a leading '-' is dropped and hides the title (drawTitle off).
+// A toggle keeps it whichever state it is set to.
 void setGuiTitle(Framework::GuiItem* item, const std::string& rest);
