@@ -158,6 +158,10 @@ TEST_F(Flight, TheFlightButtonsFitTheGearWithTheItemsStackedUpwardAndTheFuelFits
         data().itemCount[ITEM_ROLLERS - 1] = c.gear.rollers;
         data().fuel = 12;
         start();
+        // The run-up's jump button stands alone until the run's end brings the flight buttons.
+        ASSERT_EQ(game()->hud->buttons.size(), 1u) << c.what;
+        EXPECT_EQ(game()->hud->buttons[0].msgDown, MSG_JUMP) << c.what;
+        game()->initHUDFlyingButtons();
         std::vector<ButtonSeen> seen;
         for (const HUDButton& b : game()->hud->buttons) {
             int item = 0;
@@ -356,6 +360,7 @@ TEST_F(Flight, TouchesGoWhereTheFlightStateSendsThem) {
     for (const Case& c : cases) {
         data().itemCount[ITEM_POGO - 1] = 1;
         start();
+        game()->initHUDFlyingButtons();  // the pogo button, as the run-up leaves it
         Journal seen;
         EntityManager::getInstance()->addEntity(new TouchedEntity(seen));
         EntityManager::getInstance()->update();

@@ -256,6 +256,8 @@ TEST_F(FlightStep, TheSpringThePogoStickAndTheRollersActAtGroundContact) {
     Tolvo& bird = airborne(start(), 2000, STRIP, 2, 0);
     bird.groundY = STRIP;
     HUD& hud = *game()->hud;
+    // The flight buttons as the run-up leaves them, and a jump button of the rollers' own.
+    game()->initHUDFlyingButtons();
     hud.addButton("", _TPoint<float>(417, 257), 65, MSG_JUMP, 0, nullptr);
     hud.disableButton(MSG_JUMP);
     auto touchdown = [&] {
@@ -437,6 +439,7 @@ TEST_F(FlightStep, TheHudButtonsFollowTheGroundTheGearAndTheItemInUse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tolvo& bird = airborne(start(), 2000, 0, 0, 0);
+        game()->initHUDFlyingButtons();  // as the run-up leaves them
         bird.groundY = STRIP;
         bird.y = STRIP - c.aboveGround;
         bird.gliderOpen = c.glider;

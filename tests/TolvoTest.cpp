@@ -376,7 +376,7 @@ TEST_F(Protagonist, TheRunUpReleasesTheBirdOffTheCliffAndBringsTheFlightButtonsP
     Tolvo& bird = start();
     ASSERT_TRUE(is<JumpEntrance>(bird.entranceBehaviour));
     step(bird);
-    EXPECT_NEAR(bird.vx, 4, 0.1f);
+    EXPECT_NEAR(bird.vx, 2.8f, 0.1f) << "standing 5 above the cliff top, it runs at 2.8";
     game()->clearHUDFlyingButtons();
     bird.x = 900;
     step(bird);

@@ -24,7 +24,9 @@ TEST(TolvoRun, ABirdWithNoGearRollsOffTheCliffComesToRestAndTheFlightEndsOnTheSc
     // It runs along the cliff top and off its edge.
     printedBy([&] { flight.framesUntil([&] { return bird.animator.currentAnim != TOLVO_ANIM_RUN; }, 600); });
     EXPECT_EQ(bird.animator.currentAnim, TOLVO_ANIM_FLY);
-    EXPECT_NEAR(bird.x, 800, 5);
+    // The step that finds the edge is the one that moves on from it, by 4 at the most.
+    EXPECT_GE(bird.x, 800);
+    EXPECT_LT(bird.x, 808);
     EXPECT_NEAR(bird.y, World::sCliffY, 2) << "on the cliff top to its edge";
 
     // In the air, falling: the bird stays at its place on the screen, the camera zooming out.
