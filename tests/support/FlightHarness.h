@@ -74,6 +74,12 @@ public:
         return framesUntil([&] { return flightState() == s; }, limit, look);
     }
 
+    // Where the bird is drawn: its place relative to the camera, inside the camera zoom.
+    Framework::_TPoint<float> birdOnScreen() const {
+        using Framework::Game;
+        return {(bird()->x - Game::sCamera.x) * Game::sZoom, (bird()->y - Game::sCamera.y) * Game::sZoom + 40};
+    }
+
     // A pixel of the day sky: blue well above red and green.
     static bool skyBlue(uint32_t pixel) {
         const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
