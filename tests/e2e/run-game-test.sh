@@ -100,7 +100,8 @@ LOADER --- mLoadIndex = N :: mPercent = 100
   # Each screen's art, in logical units: the maker's navy disc, the animated logo's gold letters, the
   # title's sky and yellow prompt, the cutscene's sky and map, the loader in the middle of black; in
   # the first flight the mentor's panel in the speech box, then the intro's green "Go!", then the
-  # pause button without the intro (not the scenery, which grows with the flight).
+  # pause button without the intro; the bird leaping from the cliff top's grass, falling with no
+  # ground in sight, landed on the strip before the green hills, and the mentor's word at rest.
   while read -r shot x y w h colour tolerance least most; do
     count=$("$probe" "shots/$shot.png" "$x" "$y" "$w" "$h" "$colour" "$tolerance") || fail "$shot: no picture"
     [ "$count" -ge "$least" ] && [ "$count" -le "$most" ] ||
@@ -119,6 +120,13 @@ LOADER --- mLoadIndex = N :: mPercent = 100
 1880-first-flight-go 180 90 120 60 6CC04A 12 3000 999999
 2000-first-flight 420 25 40 30 FFF4D6 12 1000 999999
 2000-first-flight 180 90 120 60 6CC04A 12 0 0
+2143-first-flight-leap 0 275 280 12 5FAF48 12 3000 999999
+2143-first-flight-leap 160 220 80 60 FFB52E 12 300 999999
+2300-first-flight-falling 0 240 480 80 5FAF48 12 0 0
+2300-first-flight-falling 150 180 100 80 FFB52E 12 300 999999
+2520-first-flight-landed 0 100 480 120 6CB85A 12 50000 999999
+2520-first-flight-landed 0 285 480 20 5FAF48 12 10000 999999
+2760-first-flight-over 18 38 100 10 E9C894 12 2000 999999
 PROBES
   # Kept for people to look at.
   if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
