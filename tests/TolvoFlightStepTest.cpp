@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Framework/Render_Manager/AnimatorFL.h"
+#include "Sources/CannonGameplay.h"
+#include "Sources/CatapultGameplay.h"
 #include "Sources/FlightTrail.h"
 #include "Sources/Game_States/HUD.h"
 #include "Sources/GliderBroken.h"
@@ -456,20 +458,28 @@ TEST_F(FlightStep, TheHudButtonsFollowTheGroundTheGearAndTheItemInUse) {
 }
 
 TEST_F(FlightStep, TheRunUpWaitsForTheIntroStandingStillAndTheLaunchersDoNot) {
-    for (int launcher : {-1, 0, 1}) {
+    for (int launcher : {-1, 0, 1, 2}) {
         data().launcherLevel = launcher;
         Tolvo& bird = start();
         game()->setState(GAME_INTRO);
         const _TPoint<float> at(bird.x, bird.y);
+        auto* catapult = dynamic_cast<CatapultGameplay*>(bird.entranceBehaviour);
+        auto* cannon = dynamic_cast<CannonGameplay*>(bird.entranceBehaviour);
+        const float power = catapult ? catapult->powerBar.power : 0, swing = cannon ? cannon->swingFrames : 0;
         step(bird, 10);
-        const bool still = bird.x == at.x && bird.y == at.y;
-        EXPECT_EQ(still, launcher <= 0) << launcher;
         if (launcher <= 0) {
+            EXPECT_EQ(bird.x, at.x) << launcher;
+            EXPECT_EQ(bird.y, at.y) << launcher;
             EXPECT_EQ(pose(bird), std::to_string(TOLVO_ANIM_IDLE));
             EXPECT_TRUE(bird.animator.looped);
             game()->setState(GAME_FLYING);
             step(bird);
             EXPECT_EQ(pose(bird), std::to_string(TOLVO_ANIM_RUN)) << "off it runs";
+        } else if (catapult) {
+            EXPECT_FLOAT_EQ(catapult->powerBar.power - power, 30) << "the gauge swings under the intro";
+        } else {
+            ASSERT_NE(cannon, nullptr);
+            EXPECT_EQ(cannon->swingFrames - swing, 10) << "the barrel swings under the intro";
         }
     }
 }

@@ -62,15 +62,18 @@ TEST_F(Protagonist, EachFlightStartsOnTheCliffWithTheLaunchOfTheLauncherOwnedAnd
         int launcher, maxSpeedLevel;
         bool (*launch)(const Entity*);
         float maxSpeed, speedFactor;
+        // Where the bird starts, above the cliff top, and whether it is out of a launcher.
+        float x, height;
+        bool released;
     } cases[] = {
-        {-1, 0, is<JumpEntrance>, 15, 3.0f},
-        {0, 3, is<JumpEntrance>, 20, 4.5f},
-        {1, 7, is<CatapultGameplay>, 22, 5.75f},
-        {2, 4, is<CannonGameplay>, 20.5f, 5.0f},
-        {5, 1, is<JumpEntrance>, 17, 3.5f},
+        {-1, 0, is<JumpEntrance>, 15, 3.0f, -200, 5, true},
+        {0, 3, is<JumpEntrance>, 20, 4.5f, -200, 5, true},
+        {1, 7, is<CatapultGameplay>, 22, 5.75f, 480, 150, false},
+        {2, 4, is<CannonGameplay>, 20.5f, 5.0f, 500, 100, false},
+        {5, 1, is<JumpEntrance>, 17, 3.5f, -200, 5, true},
         // A level outside the table flies as level 0 rather than not at all.
-        {-1, 8, is<JumpEntrance>, 15, 3.0f},
-        {-1, -1, is<JumpEntrance>, 15, 3.0f},
+        {-1, 8, is<JumpEntrance>, 15, 3.0f, -200, 5, true},
+        {-1, -1, is<JumpEntrance>, 15, 3.0f, -200, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("launcher " + std::to_string(c.launcher) + ", max speed level " + std::to_string(c.maxSpeedLevel));
@@ -86,9 +89,9 @@ TEST_F(Protagonist, EachFlightStartsOnTheCliffWithTheLaunchOfTheLauncherOwnedAnd
         EXPECT_EQ(bird.speedFactor, c.speedFactor);
         EXPECT_EQ(data().flights, 3);
         EXPECT_EQ(data().itemInUse, 0);
-        EXPECT_TRUE(bird.released);
-        EXPECT_EQ(bird.x, -200);
-        EXPECT_EQ(bird.y, World::sCliffY - 5);
+        EXPECT_EQ(bird.released, c.released);
+        EXPECT_EQ(bird.x, c.x);
+        EXPECT_EQ(bird.y, World::sCliffY - c.height);
         EXPECT_EQ(bird.zOrder, -5);
         EXPECT_EQ(bird.halfWidth, 100);
         EXPECT_TRUE(bird.collides);

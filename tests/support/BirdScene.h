@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Captured.h"
+#include "FlightEntities.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Sound_Manager/Music.h"
@@ -85,9 +86,11 @@ protected:
         mStarted = false;
     }
 
-    // The bird past its launch behaviour, at (x, y) with that speed, in the flight pose.
+    // The bird past its launch behaviour, out of any launcher, at (x, y) with that speed, in the
+    // flight pose.
     static Framework::Tolvo& airborne(Framework::Tolvo& bird, float x, float y, float vx, float vy) {
         delete std::exchange(bird.entranceBehaviour, nullptr);
+        bird.released = true;
         bird.x = x;
         bird.y = y;
         bird.vx = vx;
@@ -121,12 +124,7 @@ protected:
     // The entities of the flight of one kind, live or waiting to join.
     template <typename Kind>
     static std::vector<Kind*> entitiesOf() {
-        std::vector<Kind*> found;
-        Framework::EntityManager* entities = Framework::EntityManager::getInstance();
-        for (auto* list : {&entities->liveList, &entities->pendingList})
-            for (Framework::Entity* e : *list)
-                if (auto* kind = dynamic_cast<Kind*>(e)) found.push_back(kind);
-        return found;
+        return flightEntitiesOf<Kind>();
     }
 
     RunFolder mFolder{true};

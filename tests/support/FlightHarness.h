@@ -10,7 +10,8 @@
 //     flight.data().rocketLevel = 1;        // seed the record before the flight is entered
 //     ASSERT_TRUE(flight.enterFlight());    // loaded, "Tap the screen to continue" tapped, game on
 //     flight.framesUntilState(Framework::GAME_FLYING, 600);  // the intro has played
-//                                           // (enterFlying() does both)
+//                                           // (enterFlying() does both; enterThrownByCatapult()
+//                                           // also throws the bird off the cliff)
 //     flight.tilt(0, 3);                    // an accelerometer reading, raw axes in m/s^2
 //     flight.tap(440, 40);                  // the pause button
 //     flight.bird()->stoppedTimer = 2;      // (any protagonist member can be read or set)
@@ -24,6 +25,7 @@
 
 #include "AppHarness.h"
 #include "Framework/State_Manager/StateManager.h"
+#include "Sources/CatapultGameplay.h"
 #include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/Loader.h"
 #include "Sources/Game_States/Loading.h"
@@ -67,6 +69,21 @@ public:
             if (enterFlight()) framesUntilState(Framework::GAME_FLYING, 600);
         });
         return flightState() == Framework::GAME_FLYING;
+    }
+
+    // Into the game with the catapult (seed the rest of the record first), through the intro, and
+    // thrown at full power: true once the launch is over and the bird flies high off the cliff.
+    bool enterThrownByCatapult() {
+        data().launcherLevel = 1;
+        if (!enterFlying()) return false;
+        auto *catapult = dynamic_cast<Framework::CatapultGameplay *>(bird()->entranceBehaviour);
+        if (!catapult) return false;
+        printedBy([&] {
+            framesUntil([&] { return catapult->powerBar.power == 100; }, 200);
+            tap(417 + 20, 257 + 20);
+            framesUntil([&] { return bird()->entranceBehaviour == nullptr; }, 600);
+        });
+        return bird()->released && !bird()->entranceBehaviour;
     }
 
     // Frames until the flight is in the state s, at most limit; the frames run.
