@@ -1,6 +1,7 @@
 #include "Sources/Tolvo.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "Sources/Game_States/ScorePanel.h"
 #include "Sources/GliderBroken.h"
 #include "Sources/GliderGameplay.h"
+#include "Sources/InGameItem.h"
 #include "Sources/JumpEntrance.h"
 #include "Sources/MainApp.h"
 #include "Sources/RocketGameplay.h"
@@ -640,7 +642,30 @@ void Tolvo::updateItemsBehaviour() {
     transform.applyRotation = true;
 }
 
-void Tolvo::updateItemsSpawn() {}
+void Tolvo::updateItemsSpawn() {
+    // A set of rows ahead of the bird every 2500 units, from 1000 on.
+    if (x <= 1000 || x <= nextSpawnX) return;
+    nextSpawnX = x + 2500;
+    const bool rocketOwned = GameData::getInstance()->rocketLevel >= 0;
+    // Fewer pick-ups far out.
+    const bool far = distance > 7000;
+    const int canBelow = far ? 2 : 5, bagBelow = far ? 10 : 33;
+    for (float row = y - 1000; row < y + 1000; row += 300) {
+        const int dx = getRand(1000, 1500), dy = getRand(-250, 250);
+        const float height = row + dy;
+        // Nothing within 1000 of the ground.
+        if (height >= groundY - 1000) continue;
+        const int p = std::rand() % 100;
+        int kind = -1;
+        if (p < canBelow) {
+            // Fuel only for a rocket; the row stays empty otherwise.
+            if (rocketOwned) kind = PICKUP_FUEL_CAN;
+        } else if (p < bagBelow) {
+            kind = PICKUP_MONEY_BAG;
+        }
+        if (kind >= 0) EntityManager::getInstance()->addEntity(new InGameItem(kind, _TPoint<float>(x + dx, height), 0));
+    }
+}
 
 void Tolvo::updateCamera() {
     _TPoint<float>& offset = Game::sCameraFollowOffset;

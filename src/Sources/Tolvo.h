@@ -128,6 +128,7 @@ public:
     void updateLandHit();
     // The consumable in use acts at ground contact.
     void updateItemsBehaviour();
+    // Fuel cans and money bags in rows ahead of the bird, once every 2500 units it flies.
     void updateItemsSpawn();
 
     // The bird's own stunts, "Near Floor" and "Hammerhead".
