@@ -8,11 +8,14 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Framework/GUI_Manager/AnimatedButton.h"
 #include "Framework/GUI_Manager/AnimatedButtonToggle.h"
+#include "Framework/Render_Manager/AnimatorFL.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Sound_Manager/Sound.h"
@@ -56,6 +59,27 @@ std::string canBuy(const ShopMenu::SelectionList& list) {
 _TPoint<float> centreOf(const ShopMenu::Selection& entry) {
     const Rect r = entry.button->getRect();
     return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// The gear, costume and item layers an animator draws: those of its animation left visible by its
+// layer parameters, and those visible inside an animation that a visible layer nests, as
+// "Container/Layer".
+std::set<std::string> wornLayers(AnimatorFL& animator) {
+    static const std::regex dress(
+        "(White|Vorlak Costume|Cannon Costume|Kite|Glider|Jetpack|Fireworks|Rocket|Turbo|Pogo|Spring) [0-9]");
+    std::set<std::string> worn;
+    const AnimFL* anim = animator.getAnim();
+    if (!anim) return worn;
+    AnimFL drawn = *anim;
+    for (const Param& p : animator.params) animator.applyParam(&drawn, p);
+    for (const LayerFL& layer : drawn.layers) {
+        if (!layer.visible) continue;
+        if (std::regex_match(layer.name, dress)) worn.insert(layer.name);
+        if (layer.frames.empty() || layer.frames.front().kind != FrameFL::KIND_ANIM) continue;
+        for (const LayerFL& inside : animator.sprite->mAnims.at(size_t(layer.frames.front().index)).layers)
+            if (inside.visible && std::regex_match(inside.name, dress)) worn.insert(layer.name + "/" + inside.name);
+    }
+    return worn;
 }
 
 }  // namespace
@@ -437,13 +461,11 @@ TEST_F(ShopScreen, TheTutorialWelcomesRefusesBackUntilTheFirstPurchaseAndClosesT
     printedBy([&] { app->stopSong(); });
 }
 
-// The previews follow the selection: the bird's animation, place, scale and play, its dressing, the
-// skill illustrations and the price tag.
+// The previews follow the selection: the bird's animation, place, scale and play, the gear, costume and
+// item it is drawn in, the skill illustrations and the price tag.
 TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
-    struct Dress {
-        bool glider, rocket;
-        int gliderType, rocketType, item;
-    };
+    using Worn = std::set<std::string>;
+    const Worn none;
     const struct Case {
         const char* what;
         Seed seed;
@@ -452,281 +474,41 @@ TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
         int anim;
         float x, y, scale;
         bool still;
-        bool dressed;
-        Dress dress;
+        Worn worn;  // the dress layers drawn, "Container/Layer" inside a nested animation
         float tagX, tagY, tagScaleX, tagRotation;
         int back, front;  // the skill illustrations; back -1 when it is not shown
     } cases[] = {
-        {"glider",
-         [](GameData& d) { d.gliderLevel = 0, d.rocketLevel = 1; },
-         SHOP_TAB_GEAR,
-         1,
-         TOUR_CLASSIC,
-         3,
-         100,
-         180,
-         0.5f,
-         false,
-         true,
-         {true, true, 1, 1, 0},
-         40,
-         140,
-         -1,
-         10,
-         -1,
+        {"glider, catapult owned", [](GameData& d) { d.gliderLevel = 0, d.rocketLevel = 1, d.launcherLevel = 1; },
+         SHOP_TAB_GEAR, 1, TOUR_CLASSIC, 3, 100, 180, 0.5f, false,
+         Worn{"Glider 0", "Rocket 0", "Rocket 1", "Vorlak Costume 0", "Vorlak Costume 1"}, 40, 140, -1, 10, -1, -1},
+        {"turbo", [](GameData& d) { d.gliderLevel = 2, d.rocketLevel = 1; }, SHOP_TAB_GEAR, 5, TOUR_CLASSIC, 3, 100,
+         180, 0.5f, false, Worn{"Jetpack 0", "Jetpack 1", "Turbo 0", "Turbo 1"}, 160, 240, 1, 15, -1, -1},
+        {"top gear owned", [](GameData& d) { d.gliderLevel = 2, d.rocketLevel = 2; }, SHOP_TAB_GEAR, -1, TOUR_CLASSIC,
+         3, 100, 180, 0.5f, false, Worn{"Jetpack 0", "Jetpack 1", "Turbo 0", "Turbo 1"}, 160, 240, 1, 15, -1, -1},
+        {"trampoline", nullptr, SHOP_TAB_LAUNCH, 0, TOUR_CLASSIC, 9, 100, 240, 0.5f, true, none, 170, 170, 1, -20, -1,
          -1},
-        {"turbo",
-         [](GameData& d) { d.gliderLevel = 2, d.rocketLevel = 1; },
-         SHOP_TAB_GEAR,
-         5,
-         TOUR_CLASSIC,
-         3,
-         100,
-         180,
-         0.5f,
-         false,
-         true,
-         {true, true, 2, 2, 0},
-         160,
-         240,
-         1,
-         15,
-         -1,
-         -1},
-        {"top gear owned",
-         [](GameData& d) { d.gliderLevel = 2, d.rocketLevel = 2; },
-         SHOP_TAB_GEAR,
-         -1,
-         TOUR_CLASSIC,
-         3,
-         100,
-         180,
-         0.5f,
-         false,
-         true,
-         {true, true, 2, 2, 0},
-         160,
-         240,
-         1,
-         15,
-         -1,
-         -1},
-        {"trampoline",
-         nullptr,
-         SHOP_TAB_LAUNCH,
-         0,
-         TOUR_CLASSIC,
-         9,
-         100,
-         240,
-         0.5f,
-         true,
-         false,
-         {},
-         170,
-         170,
-         1,
-         -20,
-         -1,
-         -1},
-        {"catapult",
-         [](GameData& d) { d.launcherLevel = 0; },
-         SHOP_TAB_LAUNCH,
-         1,
-         TOUR_CLASSIC,
-         5,
-         125,
-         220,
-         0.4f,
-         true,
-         false,
-         {},
-         170,
-         170,
-         1,
-         -20,
-         -1,
-         -1},
-        {"cannon",
-         [](GameData& d) { d.launcherLevel = 1; },
-         SHOP_TAB_LAUNCH,
-         2,
-         TOUR_CLASSIC,
-         6,
-         75,
-         180,
-         0.4f,
-         true,
-         false,
-         {},
-         170,
-         210,
-         1,
-         20,
-         -1,
-         -1},
-        {"cannon, USA tour",
-         [](GameData& d) { d.launcherLevel = 1; },
-         SHOP_TAB_LAUNCH,
-         2,
-         TOUR_USA,
-         6,
-         75,
-         210,
-         0.4f,
-         true,
-         false,
-         {},
-         170,
-         210,
-         1,
-         20,
-         -1,
-         -1},
-        {"every launcher owned",
-         [](GameData& d) { d.launcherLevel = 2; },
-         SHOP_TAB_LAUNCH,
-         -1,
-         TOUR_CLASSIC,
-         6,
-         75,
-         180,
-         0.4f,
-         true,
-         false,
-         {},
-         170,
-         170,
-         1,
-         -20,
-         -1,
-         -1},
-        {"cliff height",
-         [](GameData& d) { d.gliderLevel = 1, d.launcherLevel = 2; },
-         SHOP_TAB_SKILL,
-         0,
-         TOUR_CLASSIC,
-         32,
-         20,
-         110,
-         1,
-         false,
-         true,
-         {true, true, 1, -1, 0},
-         180,
-         200,
-         1,
-         -30,
-         -1,
-         31},
-        {"aerodynamic",
-         nullptr,
-         SHOP_TAB_SKILL,
-         1,
-         TOUR_CLASSIC,
-         29,
-         100,
-         185,
-         1,
-         false,
-         true,
-         {true, true, -1, -1, 0},
-         180,
-         230,
-         1,
-         20,
-         25,
-         31},
-        {"max speed",
-         nullptr,
-         SHOP_TAB_SKILL,
-         2,
-         TOUR_CLASSIC,
-         28,
-         100,
-         185,
-         1,
-         false,
-         true,
-         {true, true, -1, -1, 0},
-         60,
-         250,
-         -1,
-         -20,
-         24,
-         30},
-        {"fuel",
-         nullptr,
-         SHOP_TAB_SKILL,
-         3,
-         TOUR_CLASSIC,
-         33,
-         30,
-         120,
-         0.9f,
-         false,
-         true,
-         {true, true, -1, -1, 0},
-         180,
-         170,
-         1,
-         -20,
-         -1,
-         31},
+        {"catapult", [](GameData& d) { d.launcherLevel = 0; }, SHOP_TAB_LAUNCH, 1, TOUR_CLASSIC, 5, 125, 220, 0.4f,
+         true, none, 170, 170, 1, -20, -1, -1},
+        {"cannon", [](GameData& d) { d.launcherLevel = 1; }, SHOP_TAB_LAUNCH, 2, TOUR_CLASSIC, 6, 75, 180, 0.4f, true,
+         none, 170, 210, 1, 20, -1, -1},
+        {"cannon, USA tour, glider owned", [](GameData& d) { d.launcherLevel = 1, d.gliderLevel = 1; }, SHOP_TAB_LAUNCH,
+         2, TOUR_USA, 6, 75, 210, 0.4f, true, Worn{"Body Cannon 1/Vorlak Costume 0"}, 170, 210, 1, 20, -1, -1},
+        {"every launcher owned", [](GameData& d) { d.launcherLevel = 2; }, SHOP_TAB_LAUNCH, -1, TOUR_CLASSIC, 6, 75,
+         180, 0.4f, true, none, 170, 170, 1, -20, -1, -1},
+        {"cliff height", [](GameData& d) { d.gliderLevel = 1, d.launcherLevel = 2; }, SHOP_TAB_SKILL, 0, TOUR_CLASSIC,
+         32, 20, 110, 1, false, Worn{"Glider 0", "Cannon Costume 0", "Cannon Costume 1"}, 180, 200, 1, -30, -1, 31},
+        {"aerodynamic, turbo owned", [](GameData& d) { d.rocketLevel = 2; }, SHOP_TAB_SKILL, 1, TOUR_CLASSIC, 29, 100,
+         185, 1, false, Worn{"Turbo 0", "Turbo 1"}, 180, 230, 1, 20, 25, 31},
+        {"max speed", nullptr, SHOP_TAB_SKILL, 2, TOUR_CLASSIC, 28, 100, 185, 1, false, none, 60, 250, -1, -20, 24, 30},
+        {"fuel", nullptr, SHOP_TAB_SKILL, 3, TOUR_CLASSIC, 33, 30, 120, 0.9f, false, none, 180, 170, 1, -20, -1, 31},
         {"every skill at the top",
          [](GameData& d) { d.cliffHeightLevel = d.aerodynamicLevel = d.maxSpeedLevel = d.fuelLevel = 7; },
-         SHOP_TAB_SKILL,
-         -1,
-         TOUR_CLASSIC,
-         33,
-         30,
-         120,
-         0.9f,
-         false,
-         true,
-         {true, true, -1, -1, 0},
-         180,
-         170,
-         1,
-         -20,
-         -1,
-         31},
-        {"pogo stick",
-         [](GameData& d) { d.gliderLevel = 0; },
-         SHOP_TAB_ITEMS,
-         1,
-         TOUR_CLASSIC,
-         7,
-         100,
-         230,
-         0.5f,
-         false,
-         true,
-         {true, true, 0, -1, 2},
-         160,
-         240,
-         1,
-         10,
-         -1,
-         -1},
-        {"rollers, USA tour",
-         [](GameData& d) { d.gliderLevel = 0; },
-         SHOP_TAB_ITEMS,
-         2,
-         TOUR_USA,
-         8,
-         100,
-         230,
-         0.5f,
-         false,
-         true,
-         {false, false, 0, -1, 3},
-         160,
-         240,
-         1,
-         10,
-         -1,
-         -1},
+         SHOP_TAB_SKILL, -1, TOUR_CLASSIC, 33, 30, 120, 0.9f, false, none, 180, 170, 1, -20, -1, 31},
+        {"pogo stick", [](GameData& d) { d.gliderLevel = 0; }, SHOP_TAB_ITEMS, 1, TOUR_CLASSIC, 7, 100, 230, 0.5f,
+         false, Worn{"Kite 0", "Pogo 0"}, 160, 240, 1, 10, -1, -1},
+        // The USA tour's costume is the glider-class level's, worn inside the pose's container.
+        {"rollers, USA tour", [](GameData& d) { d.gliderLevel = 0; }, SHOP_TAB_ITEMS, 2, TOUR_USA, 8, 100, 230, 0.5f,
+         false, Worn{"Spring 0", "LayerContainer/White 0"}, 160, 240, 1, 10, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -742,7 +524,7 @@ TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
         if (c.entry >= 0) tap(centreOf((*lists[c.tab])[c.entry]));
         EXPECT_EQ(shop->tabSelection[c.tab], c.entry >= 0 ? c.entry : ShopMenu::NO_SELECTION);
 
-        const AnimatorFL& preview = shop->previewAnim;
+        AnimatorFL& preview = shop->previewAnim;
         EXPECT_EQ(preview.currentAnim, c.anim);
         const Transform& at = preview.defaultTransform;
         EXPECT_TRUE(at.applyTranslation && at.applyScale) << "always at its scale";
@@ -752,16 +534,7 @@ TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
         EXPECT_FLOAT_EQ(at.scaleY, c.scale);
         EXPECT_EQ(preview.playState, c.still ? ANIM_PAUSED : ANIM_PLAYING);
         EXPECT_EQ(preview.looped, !c.still);
-        ASSERT_EQ(shop->dressing.has_value(), c.dressed);
-        if (c.dressed) {
-            const ShopMenu::Dressing& d = *shop->dressing;
-            EXPECT_EQ(d.glider, c.dress.glider);
-            EXPECT_EQ(d.rocket, c.dress.rocket);
-            EXPECT_EQ(d.gliderType, c.dress.gliderType);
-            EXPECT_EQ(d.rocketType, c.dress.rocketType);
-            EXPECT_EQ(d.costume, record().launcherLevel) << "the costume follows the launcher";
-            EXPECT_EQ(d.item, c.dress.item);
-        }
+        EXPECT_EQ(wornLayers(preview), c.worn);
         const Transform& tag = shop->priceTagAnim.defaultTransform;
         EXPECT_EQ(tag.posX, c.tagX);
         EXPECT_EQ(tag.posY, c.tagY);

@@ -139,7 +139,6 @@ void ShopMenu::onAcceleration(float, float, float) {}
 bool ShopMenu::initialize() {
     tabSelection.assign(TABS, 0);
     selectedItem = nullptr;
-    dressing.reset();
     getSmallFont();
     shopSprite = SPRITE_SHOP;
     previewAnim = AnimatorFL(SPRITE_TOLVO, -1, 60);
@@ -478,7 +477,6 @@ void ShopMenu::placeTag(float x, float y, float scaleX, float rotation) {
 
 void ShopMenu::pose(int anim, float x, float y, float scale, bool still) {
     previewBackShown = false;
-    dressing.reset();
     previewAnim.setAnim(anim, -1);
     placeAt(previewAnim.defaultTransform, x, y, scale);
     previewAnim.defaultTransform.applyScale = true;
@@ -488,17 +486,16 @@ void ShopMenu::pose(int anim, float x, float y, float scale, bool still) {
         previewAnim.setLooped(true);
 }
 
-void ShopMenu::dress(const Dressing& wear) {
-    dressing = wear;
-    Tolvo::updateLayers(previewAnim, wear.glider, wear.rocket, wear.gliderType, wear.rocketType, wear.costume,
-                        wear.item);
+void ShopMenu::dress(bool glider, bool rocket, int gliderType, int rocketType, int item) {
+    Tolvo::updateLayers(previewAnim, glider, rocket, gliderType, rocketType, GameData::getInstance()->launcherLevel,
+                        item);
 }
 
 void ShopMenu::tolvoAnimGlider(int i) {
     const GameData* data = GameData::getInstance();
     placeTag(40, 140, -1, 10);
     pose(TOLVO_ANIM_FLY, 100, 180, 0.5f, false);
-    dress({i != -1, true, i == -1 ? 0 : i, data->rocketLevel, data->launcherLevel, 0});
+    dress(i != -1, true, i == -1 ? 0 : i, data->rocketLevel, 0);
 }
 
 void ShopMenu::tolvoAnimJetpack(int i) {
@@ -506,7 +503,7 @@ void ShopMenu::tolvoAnimJetpack(int i) {
     placeTag(160, 240, 1, 15);
     pose(TOLVO_ANIM_FLY, 100, 180, 0.5f, false);
     const int rocketType = i == -1 ? 0 : i == OWNED_ROCKET ? data->rocketLevel : i;
-    dress({true, i != -1, data->gliderLevel, rocketType, data->launcherLevel, 0});
+    dress(true, i != -1, data->gliderLevel, rocketType, 0);
 }
 
 void ShopMenu::tolvoAnimLaunch(int i) {
@@ -538,7 +535,7 @@ void ShopMenu::tolvoAnimSkill(int i) {
     const SkillPreview& p = SKILL_PREVIEWS[skillAt(i) ? i : int(std::size(SKILL_PREVIEWS)) - 1];
     placeTag(p.tagX, p.tagY, p.tagScaleX, p.tagRotation);
     pose(p.anim, p.x, p.y, p.scale, false);
-    dress({true, true, data->gliderLevel, data->rocketLevel, data->launcherLevel, 0});
+    dress(true, true, data->gliderLevel, data->rocketLevel, 0);
     if (p.back != NONE) previewBackAnim.setAnim(p.back, -1);
     previewBackShown = p.backShown;
     previewFrontAnim.setAnim(p.front, -1);
@@ -552,7 +549,7 @@ void ShopMenu::tolvoAnimItem(int i) {
     placeTag(160, 240, 1, 10);
     pose(ITEM_SPRING + i == ITEM_ROLLERS ? TOLVO_ANIM_ROLL : TOLVO_ANIM_HOP, 100, 230, 0.5f, false);
     // The USA tour's costume follows the glider-class level, so the level goes in either way.
-    dress({worldTour, worldTour, data->gliderLevel, data->rocketLevel, data->launcherLevel, ITEM_SPRING + i});
+    dress(worldTour, worldTour, data->gliderLevel, data->rocketLevel, ITEM_SPRING + i);
 }
 
 }  // namespace Framework

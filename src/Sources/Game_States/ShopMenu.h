@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "Framework/GUI_Manager/GuiManager.h"
@@ -48,12 +47,6 @@ public:
     };
     using SelectionList = std::vector<Selection>;
     using Catalogue = std::vector<CommonData::ItemData>;
-
-    // The gear, costume and item the preview's bird wears: the arguments it is dressed with.
-    struct Dressing {
-        bool glider = false, rocket = false;
-        int gliderType = 0, rocketType = 0, costume = 0, item = 0;
-    };
 
     static ShopMenu* getInstance();
 
@@ -108,7 +101,6 @@ public:
     int currentTab = SHOP_TAB_GEAR;
     const CommonData::ItemData* selectedItem = nullptr;  // what Buy buys; a catalogue entry, not owned
     std::vector<int> tabSelection;
-    std::optional<Dressing> dressing;  // what the preview's bird wears; none for the launchers
 
 private:
     ShopMenu() = default;
@@ -125,10 +117,11 @@ private:
     void back();
     // The gear and launcher tabs: the entries of one group of levels against the level owned.
     void iniLevelGroup(SelectionList& list, int first, int owned, const Catalogue& catalogue);
-    // The preview's price tag and pose; the dressing, for the poses that wear gear.
+    // The preview's price tag and pose.
     void placeTag(float x, float y, float scaleX, float rotation);
     void pose(int anim, float x, float y, float scale, bool still);
-    void dress(const Dressing& wear);
+    // Dresses the pose that wears gear as the bird is dressed in flight, in the costume of the launcher owned.
+    void dress(bool glider, bool rocket, int gliderType, int rocketType, int item);
     void drawPrice(RenderManager& renderer);
 };
 
