@@ -13,6 +13,7 @@
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
+#include "Sources/InGameItem.h"
 #include "Sources/MainApp.h"
 #include "Sources/Tolvo.h"
 #include "Sources/TourData.h"
@@ -31,7 +32,6 @@ constexpr unsigned COLOR_4 = 0xFF232323u;
 constexpr unsigned USA_BLUE = 0xFF3366CCu;
 
 constexpr float MONEY_PER_MILE = 13;
-constexpr float MONEY_PER_BAG = 250;
 constexpr float NORMAL_DIVISOR = 40;
 
 constexpr int PHASES[] = {PHASE_DISTANCE,      PHASE_BAGS,      PHASE_STUNTS,     PHASE_DONE,
@@ -213,7 +213,7 @@ void ScorePanel::updatePayments() {
             if (bagsShown > 0) {
                 timer = 0;
                 bagsShown -= 1;
-                total += MONEY_PER_BAG;
+                total += MONEY_BAG_VALUE;
             } else if (stuntCash > 0) {
                 phase |= PHASE_CASH_STUNTS;
             } else {
@@ -376,7 +376,7 @@ void ScorePanel::renderResults(RenderManager& renderer) {
     }
 
     const unsigned valueAlign = ALIGN_LEFT | ALIGN_CENTER;
-    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", bagsShown * 250), 50, bagsRowY, valueAlign);
+    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", bagsShown * MONEY_BAG_VALUE), 50, bagsRowY, valueAlign);
     renderer.drawText(FONT_COMICANDY, strFormat("+$%i", static_cast<int>(stuntCash)), 50, stuntsRowY, valueAlign);
     if (counting) {
         const auto shake = [] { return static_cast<float>(std::rand() % 500 - 250) / 200; };
