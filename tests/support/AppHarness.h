@@ -65,10 +65,12 @@ public:
     }
     void changeState(int id) { states()->changeState(id); }
 
-    // One frame as the platform loop runs it: update, then draw.
+    // One frame as the platform loop runs it: update, then draw, then the frame goes out as the
+    // buffer swap sends it (without that the GL driver keeps queuing every frame's drawing).
     void frame() {
         app()->updating();
         app()->rendering();
+        glFlush();
         ++mFrames;
     }
     void frames(int count) {
