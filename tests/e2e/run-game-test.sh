@@ -82,9 +82,16 @@ Application logic initialized"
 playthrough)
   start_xvfb || fail "Xvfb did not start"
   mkdir shots
+  started=$(date +%s.%N)
   TOLVO_INPUT_SCRIPT="$here/playthrough.script" "$tolvo" >out.txt 2>err.txt
   status=$?
+  ended_at=$(date +%s.%N)
   [ $status -eq 0 ] || fail "exit status $status, not 0"
+  # Its speed, for people: the frames of the script (its exit's) against the time they took.
+  frames=$(awk '$2 == "exit" { print $1 }' "$here/playthrough.script")
+  awk -v f="$frames" -v a="$started" -v b="$ended_at" \
+    'BEGIN { s = b - a; printf "playthrough: %d frames in %.1f s, %.0f frames a second, %.2f x real time\n", f, s, f / s, f / s / 60 }'
+
   # The first logo traces its 201 updates; the opening cutscene, the game loading (to its end) and
   # the game log as they come on, each once.
   [ "$(grep -c '^time: ' err.txt)" = 201 ] || fail "the first logo did not run its 201 updates"
