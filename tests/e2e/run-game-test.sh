@@ -155,7 +155,8 @@ exit-signals)
   set -m
   for mode in script window; do
     for signal in TERM INT; do
-      rm -rf data && mkdir data
+      # Nothing of the run before may answer for this one.
+      rm -rf data out.txt err.txt && mkdir data
       if [ $mode = script ]; then
         TOLVO_INPUT_SCRIPT="$run/forever.script" "$tolvo" </dev/null >out.txt 2>err.txt &
       else
@@ -208,7 +209,7 @@ window)
   [ "$count" -ge 10000 ] || fail "window-flight: only $count lit pixels at the top"
 
   # The window asked to close, as a window manager does on its close button.
-  rm -rf data && mkdir data
+  rm -rf data out.txt err.txt && mkdir data
   "$tolvo" </dev/null >out.txt 2>err.txt &
   pid=$!
   "$xinput" wait 60 || fail "no second window"
