@@ -4,9 +4,10 @@
 #                                                  same screenshot on a second run, under Xvfb
 #   run-game-test.sh malformed-script TOLVO PROBE  bad scripts (and an empty setting) are refused with
 #                                                  their line and status 2
-#   run-game-test.sh playthrough TOLVO PROBE       playthrough.script from the first logo: the screens'
-#                                                  log lines in order, the art in each screenshot (PROBE
-#                                                  is png-probe) and the same screenshots on a second run
+#   run-game-test.sh playthrough TOLVO PROBE       playthrough.script, a whole first session from the
+#                                                  first logo: the screens' log lines in order, the saved
+#                                                  progress file, the art in each screenshot (PROBE is
+#                                                  png-probe) and the same screenshots on a second run
 #   run-game-test.sh exit-signals TOLVO PROBE X    SIGTERM and SIGINT end the program with status 0, saved,
 #                                                  in script mode and in window mode
 #   run-game-test.sh window TOLVO PROBE X          window mode driven by real X input (X is x-input): a
@@ -53,6 +54,9 @@ ended() {
 saves() { grep -c '^SAVING DATA\.\.\.$' out.txt; }
 # A 32-bit field of the saved progress file at a byte offset.
 field() { od -An -t d4 -j "$1" -N 4 data/GameData.dat | tr -d ' '; }
+# The indexes of the set flags of the saved progress file's table of 128 at a byte offset.
+flags() { od -An -v -t u1 -j "$1" -N 128 data/GameData.dat | tr -s ' \n' '\n' | sed '/^$/d' |
+    awk '$1 != 0 { printf "%s%d", n++ ? " " : "", NR - 1 }'; }
 
 mkdir -p "$run/data" "$run/app/native"
 [ -d "${TOLVO_BINARY_DIR:-}/assets" ] && ln -s "$TOLVO_BINARY_DIR/assets" "$run/app/native/assets"
@@ -92,23 +96,75 @@ playthrough)
   awk -v f="$frames" -v a="$started" -v b="$ended_at" \
     'BEGIN { s = b - a; printf "playthrough: %d frames in %.1f s, %.0f frames a second, %.2f x real time\n", f, s, f / s, f / s / 60 }'
 
-  # The first logo traces its 201 updates; the opening cutscene, the game loading (to its end) and
-  # the game log as they come on, each once.
+  # The first logo traces its 201 updates.
   [ "$(grep -c '^time: ' err.txt)" = 201 ] || fail "the first logo did not run its 201 updates"
   grep -Fxq "time: 201" err.txt || fail "no last update of the first logo"
+  # The screens' log lines in order: the opening cutscene, the game loading to its end and the first
+  # flight, saved as its intro begins; the menus' loading into the traveler case, the saves of the
+  # kite's purchase and of the shop tutorial's end; the game loading and the kite flight, saved as its
+  # intro begins, as the score panel comes on and at Home; the menus' loading again; the saves of the
+  # HQ's Back to the title and of the exit.
   trace=$(grep -Ex -e 'Application logic initialized' -e 'Cutscene State\.\.\.' -e 'Loading State\.\.\.' \
-    -e 'LOADER --- mLoadIndex = [0-9]+ :: mPercent = 100' -e '\[GAME LOG\] -> Init Game Done!' out.txt |
-    sed 's/mLoadIndex = [0-9]*/mLoadIndex = N/')
+    -e 'LOADER --- mLoadIndex = [0-9]+ :: mPercent = 100' -e '\[GAME LOG\] -> Init Game Done!' \
+    -e 'SAVING DATA\.\.\.' out.txt | sed 's/mLoadIndex = [0-9]*/mLoadIndex = N/')
   [ "$trace" = "Application logic initialized
 Cutscene State...
 Loading State...
 LOADER --- mLoadIndex = N :: mPercent = 100
-[GAME LOG] -> Init Game Done!" ] || fail "the screens came on out of order: $trace"
+SAVING DATA...
+[GAME LOG] -> Init Game Done!
+Loading State...
+LOADER --- mLoadIndex = N :: mPercent = 100
+SAVING DATA...
+SAVING DATA...
+Loading State...
+LOADER --- mLoadIndex = N :: mPercent = 100
+SAVING DATA...
+[GAME LOG] -> Init Game Done!
+SAVING DATA...
+SAVING DATA...
+Loading State...
+LOADER --- mLoadIndex = N :: mPercent = 100
+SAVING DATA...
+SAVING DATA..." ] || fail "the screens came on out of order: $trace"
+
+  # The progress file the session left: two flights; the first award's 500 cashed in and spent on the
+  # kite, the kite flight's 5443 paid in at Home; the kite owned and nothing else; the traveler case's
+  # and the shop's tutorials over (3), the HQ's past the shop (2); one award won (the first flight's,
+  # 28th by name), none waiting to be cashed in; the kite flight far beyond the bare first flight's 44
+  # miles or so.
+  [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "no progress file"
+  while read -r offset name expected; do
+    [ "$(field "$offset")" = "$expected" ] || fail "the saved $name is $(field "$offset"), not $expected"
+  done <<'FIELDS'
+0 newAwards 0
+12 money 5443
+24 launcherLevel -1
+28 gliderLevel 0
+72 flights 2
+76 rocketLevel -1
+88 caseTutorialStage 3
+92 menuTutorialStage 2
+96 shopTutorialStage 3
+100 awardsGot 1
+FIELDS
+  [ "$(flags 108)" = 28 ] || fail "the saved awards won are [$(flags 108)], not [28]"
+  [ "$(flags 236)" = "" ] || fail "saved awards still waiting: [$(flags 236)]"
+  best=$(od -An -t f4 -j 16 -N 4 data/GameData.dat | tr -d ' ')
+  awk -v d="$best" 'BEGIN { exit !(d >= 100 && d <= 400) }' || fail "the saved best distance is $best, not 100 to 400"
+
   # Each screen's art, in logical units: the maker's navy disc, the animated logo's gold letters, the
   # title's sky and yellow prompt, the cutscene's sky and map, the loader in the middle of black; in
   # the first flight the mentor's panel in the speech box, then the intro's green "Go!", then the
   # pause button without the intro; the bird leaping from the cliff top's grass, falling with no
-  # ground in sight, landed on the strip before the green hills, and the mentor's word at rest.
+  # ground in sight, landed on the strip before the green hills, and the mentor's word at rest. The
+  # traveler case's blue country card under the mentor's grey body in the tips box, then its green
+  # Cash In without the box, grey once cashed; the HQ's sky under the mentor, then its yellow Fly!
+  # without him; the shop's welcome in the box at the top, the kite's yellow Buy, grey once bought;
+  # the game loading's orange sky and brown dial; the kite flight's yellow "Ready?" over the bird on
+  # the grass, the bird in the sky under the kite's red and yellow with no ground in sight; the score
+  # panel's paper and red stamp; the HQ's gold money; the options' navy page and its yellow Music
+  # switch, pale when off; the about screen's green headings and brown lines; the title again.
   while read -r shot x y w h colour tolerance least most; do
     count=$("$probe" "shots/$shot.png" "$x" "$y" "$w" "$h" "$colour" "$tolerance") || fail "$shot: no picture"
     [ "$count" -ge "$least" ] && [ "$count" -le "$most" ] ||
@@ -134,6 +190,43 @@ LOADER --- mLoadIndex = N :: mPercent = 100
 2520-first-flight-landed 0 100 480 120 6CB85A 12 50000 999999
 2520-first-flight-landed 0 285 480 20 5FAF48 12 10000 999999
 2760-first-flight-over 18 38 100 10 E9C894 12 2000 999999
+2950-traveler-case-tutorial 50 90 140 80 1F3F8F 10 15000 999999
+2950-traveler-case-tutorial 35 220 80 60 9AA7B8 16 1500 999999
+3150-traveler-case 395 97 60 17 D7F3D1 12 500 999999
+3150-traveler-case 35 220 80 60 9AA7B8 16 0 0
+3200-traveler-case-cashed 395 97 60 17 D7F3D1 12 0 0
+3200-traveler-case-cashed 395 97 60 17 E3E3E3 8 600 999999
+3560-main-menu-tips 200 0 80 10 99B2FF 10 1000 999999
+3560-main-menu-tips 35 220 80 60 9AA7B8 16 1500 999999
+3700-main-menu 165 95 150 45 FEDD6D 12 7000 999999
+3700-main-menu 35 220 80 60 9AA7B8 16 0 0
+3820-shop-welcome 18 38 100 10 E9C894 12 2000 999999
+3820-shop-welcome 30 50 60 50 9AA7B8 16 1300 999999
+4040-shop-kite 18 38 100 10 E9C894 12 0 0
+4040-shop-kite 410 275 60 25 FEE695 12 1200 999999
+4340-shop-kite-bought 410 275 60 25 FEE695 12 0 0
+4340-shop-kite-bought 410 275 60 25 E3E3E3 8 1200 999999
+4800-kite-flight-loading 0 0 480 60 FFDFA3 12 45000 999999
+4800-kite-flight-loading 0 200 480 120 996633 12 4000 999999
+5240-kite-flight-ready 150 100 180 50 FEDD6D 12 4000 999999
+5240-kite-flight-ready 0 275 350 12 5FAF48 12 7000 999999
+5240-kite-flight-ready 175 245 50 40 FFB52E 12 700 999999
+5800-kite-flight-gliding 160 150 40 35 B63630 30 35 999999
+5800-kite-flight-gliding 160 150 40 35 FFD23F 20 150 999999
+5800-kite-flight-gliding 165 195 50 50 FFB52E 12 450 999999
+5800-kite-flight-gliding 0 240 480 80 5FAF48 12 0 0
+6830-score-panel 0 0 480 320 F3DFB8 8 150000 999999
+6830-score-panel 0 0 480 320 DA5142 20 4000 999999
+7040-main-menu-paid 165 95 150 45 FEDD6D 12 7000 999999
+7040-main-menu-paid 380 0 100 50 FEDD6D 6 700 999999
+7110-options 0 0 480 30 2E4A7A 8 20000 999999
+7110-options 90 115 120 25 FEDD6D 12 2000 999999
+7180-options-music-off 90 115 120 25 FEDD6D 12 0 0
+7240-options-music-on 90 115 120 25 FEDD6D 12 2000 999999
+7690-about 10 70 460 230 62A750 24 1200 999999
+7690-about 10 70 460 230 996633 24 600 999999
+7910-title-again 200 0 80 10 9BB4FF 10 1000 999999
+7910-title-again 140 5 200 50 FEDD6D 30 1100 999999
 PROBES
   # Kept for people to look at.
   if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
