@@ -1,7 +1,8 @@
 // A long session in-process: a hundred flights in a row through the score panel's Retry, each
-// launched, steered by tilt for a while and ended by the bird's own stop once it has been put to rest. In the sanitizer build the
-// leak checker looks at what is left at the end; in the other builds the process's memory after the
-// hundredth flight stays within 5 % of what it was after the tenth.
+// launched, steered by tilt for a while and ended by the bird's own stop once it has been put to
+// rest. In the sanitizer build the leak checker looks at what is left at the end; in the other
+// builds the process's memory after the hundredth flight stays within 5 % of what it was after the
+// tenth.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
