@@ -345,16 +345,12 @@ TEST_F(Entities, TheTwoZoomLayersPlaceThePictureAndThePushedMatrixIsAlwaysPopped
     Game::sZoom = z;
     manager.cameraX = 3000;
     manager.cameraY = 700;
-    auto matrix = [] {
-        GLfloat m[16];
-        glGetFloatv(GL_MODELVIEW_MATRIX, m);
-        return std::vector<float>(m, m + 16);
+    // The renderer's model-view stack: the matrix it hands GL with what is drawn.
+    auto matrix = [&] {
+        const MatrixStack::Matrix& m = renderer.getModelView().top();
+        return std::vector<float>(m.begin(), m.end());
     };
-    auto depth = [] {
-        GLint d = 0;
-        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &d);
-        return d;
-    };
+    auto depth = [&] { return renderer.getModelView().depth(); };
     struct Case {
         const char* what;
         float parallax;

@@ -12,11 +12,8 @@ using namespace Framework;
 
 namespace {
 
-GLint modelViewDepth() {
-    GLint depth = 0;
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
-    return depth;
-}
+// The renderer's model-view stack, which it hands GL with what it draws.
+int modelViewDepth() { return RenderManager::getInstance()->getModelView().depth(); }
 
 // A 32 x 32 picture: red, green, blue and white quarters (top-left, top-right, bottom-left,
 // bottom-right).
@@ -196,7 +193,7 @@ TEST_F(Drawing, NestingLoopsAndDeepChainsStayWithinTheMatrixStack) {
     SpriteFL* sprite = spriteWith(anims);
     while (glGetError() != GL_NO_ERROR) {
     }
-    const GLint depth = modelViewDepth();
+    const int depth = modelViewDepth();
     for (int anim = 0; anim < 43; ++anim) {
         renderer.clearScreen();
         stdoutOf([&] { renderer.drawAnim(sprite, anim, 0.5f, 0, 0, _TPoint<float>(0, 0)); });

@@ -152,6 +152,7 @@ void MainApp::rendering() {
     Profiler::getInstance()->render(renderer);
     TipsDialog::getInstance()->render(renderer);
     AwardsManager::getInstance()->render(renderer);
+    renderer.flush();
 }
 
 void MainApp::accelerating(float x, float y, float z) {

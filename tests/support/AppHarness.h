@@ -120,6 +120,7 @@ public:
 
     static Frame readFrame() {
         std::vector<unsigned char> rgba(GlContext::WIDTH * GlContext::HEIGHT * 4);
+        GlContext::flushRenderer();
         glFinish();
         glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         Frame frame(GlContext::WIDTH * GlContext::HEIGHT);

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "Framework/Render_Manager/RenderManager.h"
 #include "bbutil.h"
 
 // One frame-buffer pixel, each channel 0..255.
@@ -69,6 +70,8 @@ public:
             return;
         }
         mOk = true;
+        // The renderer outlives contexts: what it knew of the last one's state is no longer so.
+        if (Framework::RenderManager* renderer = Framework::RenderManager::spInstance) renderer->forgetGLState();
 
         glInitOrtho(WIDTH, HEIGHT);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -86,9 +89,15 @@ public:
 
     bool ok() const { return mOk; }
 
+    // The quads the renderer still holds back go to GL, as before a frame is shown.
+    static void flushRenderer() {
+        if (Framework::RenderManager* renderer = Framework::RenderManager::spInstance) renderer->flush();
+    }
+
     // The pixel at (x, y), counted from the top-left corner of the buffer as on screen.
     Pixel pixel(int x, int y) const {
         unsigned char rgba[4] = {};
+        flushRenderer();
         glFinish();
         glReadPixels(x, HEIGHT - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return Pixel{rgba[0], rgba[1], rgba[2], rgba[3]};

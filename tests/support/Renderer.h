@@ -7,6 +7,7 @@
 // renderer's stack as they found it (every push popped).
 inline Framework::RenderManager& readyRenderer() {
     Framework::RenderManager& renderer = *Framework::RenderManager::getInstance();
+    renderer.forgetGLState();
     renderer.pushState();
     renderer.popState();
     return renderer;

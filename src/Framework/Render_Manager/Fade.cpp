@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include "Framework/Render_Manager/RenderManager.h"
+
 namespace Framework {
 
 float mVertex[8] = {};
@@ -17,6 +19,9 @@ Fade::Fade(Color* color, Rect* rect) {
 
 void Fade::draw(float x, float y, float alpha) {
     for (int i = 3; i < 16; i += 4) mColors[i] = alpha;
+    // Over what the renderer has drawn, under its matrix; it then sets its arrays again.
+    RenderManager& renderer = *RenderManager::getInstance();
+    renderer.flush();
     glDisable(GL_TEXTURE_2D);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, 0, mVertex);
@@ -28,6 +33,7 @@ void Fade::draw(float x, float y, float alpha) {
     glPopMatrix();
     glDisableClientState(GL_COLOR_ARRAY);
     glEnable(GL_TEXTURE_2D);
+    renderer.forgetGLState();
 }
 
 }  // namespace Framework

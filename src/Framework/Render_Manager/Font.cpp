@@ -76,12 +76,14 @@ Quad const* Font::getGlyph(char c) const {
     return &mGlyphs[code];
 }
 
-int Font::getStringWidth(std::string text) {
+int Font::getStringWidth(std::string const& text) { return getStringWidth(text.data(), text.size()); }
+
+int Font::getStringWidth(char const* text, size_t length) {
     int width = 0, widest = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < length; ++i) {
         if (Quad const* glyph = getGlyph(text[i]))
             width = static_cast<int>(static_cast<float>(width) + (static_cast<float>(mSpacing) + glyph->mVertices[1].x));
-        if (text[i] == '\n' || i + 1 == text.size()) {
+        if (text[i] == '\n' || i + 1 == length) {
             widest = std::max(widest, width);
             width = 0;
         }

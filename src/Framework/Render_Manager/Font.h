@@ -26,7 +26,8 @@ public:
 
     Image* getImage() const { return mImage; }
     // The width of the widest line, in logical units, truncated after every character.
-    int getStringWidth(std::string text);
+    int getStringWidth(std::string const& text);
+    int getStringWidth(char const* text, size_t length);
     // The glyph of a character, or null for one the font cannot draw (codes of 128 and above, or a
     // font without glyphs).
     Quad const* getGlyph(char c) const;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/mac/Paths.h"
 
 namespace Framework {
@@ -30,7 +31,14 @@ bool Image::load() {
 
 void Image::unload() {
     // Only a texture of our own: a deleted name may already belong to another image.
-    if (mTextureID != 0 && mTextureID != INVALID_TEXTURE) glDeleteTextures(1, &mTextureID);
+    if (mTextureID != 0 && mTextureID != INVALID_TEXTURE) {
+        // What waits for the texture is drawn first, and the renderer no longer takes it as bound.
+        if (RenderManager* renderer = RenderManager::spInstance) {
+            renderer->flush();
+            renderer->forgetGLState();
+        }
+        glDeleteTextures(1, &mTextureID);
+    }
     mTextureID = INVALID_TEXTURE;
 }
 
@@ -160,6 +168,9 @@ int bbutil_load_texture(char const* path, int* width, int* height, float* textur
     // Errors left by earlier calls would be taken for this upload's.
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
+    // The renderer keeps track of the bound texture: the upload leaves the binding as it found it.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -168,6 +179,7 @@ int bbutil_load_texture(char const* path, int* width, int* height, float* textur
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, d.format, d.texWidth, d.texHeight, 0, d.format, GL_UNSIGNED_BYTE, d.pixels);
     const GLenum error = glGetError();
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     if (error != GL_NO_ERROR) {
         std::fprintf(stderr, "GL error %i \n", static_cast<int>(error));
         glDeleteTextures(1, &name);

@@ -52,12 +52,21 @@ void drawColored(GLenum mode, GLint size, float const* vertices, float const* co
     glDisableClientState(GL_COLOR_ARRAY);
 }
 
-// A quad as a triangle strip of its texture.
-void drawStrip(Quad const& q, unsigned int texture) {
-    glVertexPointer(3, GL_FLOAT, sizeof(QuadVertex), &q.mVertices[0].x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &q.mVertices[0].u);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+// The most quads of one draw call, as one triangle strip: each quad's four vertices joined to the
+// next quad's by two degenerate triangles, which draw nothing. Every quad starts at an even place,
+// so its triangles keep the corners' order of a strip of its own, and so do its pixels.
+constexpr size_t QUEUE_QUADS = 1024;
+const std::vector<GLushort>& quadIndices() {
+    static const std::vector<GLushort> indices = [] {
+        std::vector<GLushort> out;
+        for (size_t q = 0; q < QUEUE_QUADS; ++q) {
+            const auto v = static_cast<GLushort>(4 * q);
+            if (q > 0) out.insert(out.end(), {GLushort(v - 1), v});
+            out.insert(out.end(), {v, GLushort(v + 1), GLushort(v + 2), GLushort(v + 3)});
+        }
+        return out;
+    }();
+    return indices;
 }
 
 // What the drawing variants start from: a position, a pivot and a turn, every switch clear.
@@ -112,14 +121,17 @@ void rectFan(float* v, float x, float y, float w, float h) {
 
 }  // namespace
 
+RenderManager* RenderManager::spInstance = nullptr;
+
 RenderManager* RenderManager::getInstance() {
-    static RenderManager* spInstance = new RenderManager();
+    if (!spInstance) spInstance = new RenderManager();
     return spInstance;
 }
 
 RenderManager::RenderManager() {
     for (char const* type : {"FONT", "IMAGE", "SPRITE", "SPRITEFL"}) addResourceType(type);
     mStates.reserve(16);
+    mQueue.reserve(4 * QUEUE_QUADS);
     pushState();
 }
 
@@ -146,10 +158,97 @@ void RenderManager::logError(int line, std::string const& text) {
 }
 
 void RenderManager::clearScreen() {
+    forgetGLState();
     // The scissor box may still hold the clip of the last frame's final drawing.
     updateClipping();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderManager::flush() {
+    drawQueued();
+    loadModelView();
+}
+
+void RenderManager::forgetGLState() {
+    mQueue.clear();
+    mGL = KnownGL();
+}
+
+void RenderManager::setGLColor(float r, float g, float b, float a) {
+    float* c = mGL.rgba;
+    if (mGL.color && c[0] == r && c[1] == g && c[2] == b && c[3] == a) return;
+    drawQueued();
+    glColor4f(r, g, b, a);
+    c[0] = r;
+    c[1] = g;
+    c[2] = b;
+    c[3] = a;
+    mGL.color = true;
+}
+
+void RenderManager::setGLBlend(unsigned int source, unsigned int destination) {
+    unsigned int* f = mGL.blendFunction;
+    if (mGL.blend && f[0] == source && f[1] == destination) return;
+    drawQueued();
+    glBlendFunc(source, destination);
+    f[0] = source;
+    f[1] = destination;
+    mGL.blend = true;
+}
+
+void RenderManager::setGLScissor(int x, int y, int w, int h) {
+    int* b = mGL.box;
+    if (mGL.scissor && b[0] == x && b[1] == y && b[2] == w && b[3] == h) return;
+    drawQueued();
+    glScissor(x, y, w, h);
+    b[0] = x;
+    b[1] = y;
+    b[2] = w;
+    b[3] = h;
+    mGL.scissor = true;
+}
+
+void RenderManager::bindTexture(unsigned int texture) {
+    if (mGL.texture && mGL.boundTexture == texture) return;
+    drawQueued();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    mGL.boundTexture = texture;
+    mGL.texture = true;
+}
+
+void RenderManager::loadModelView() {
+    // Compared by value: a matrix built again the same way is the same matrix.
+    if (mGL.matrix && mGL.modelView == mModelView.top()) return;
+    drawQueued();
+    glLoadMatrixf(mModelView.top().data());
+    mGL.modelView = mModelView.top();
+    mGL.matrix = true;
+}
+
+void RenderManager::queueQuad(Quad const& q, unsigned int texture) {
+    loadModelView();
+    bindTexture(texture);
+    if (mQueue.size() == 4 * QUEUE_QUADS) drawQueued();
+    mQueue.insert(mQueue.end(), q.mVertices, q.mVertices + 4);
+}
+
+void RenderManager::drawQueued() {
+    if (mQueue.empty()) return;
+    if (!mGL.arrays) {
+        glVertexPointer(3, GL_FLOAT, sizeof(QuadVertex), &mQueue[0].x);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &mQueue[0].u);
+        mGL.arrays = true;
+    }
+    glDrawElements(GL_TRIANGLE_STRIP, static_cast<GLsizei>(mQueue.size() / 4 * 6 - 2), GL_UNSIGNED_SHORT,
+                   quadIndices().data());
+    mQueue.clear();
+}
+
+void RenderManager::beginUntextured() {
+    drawQueued();
+    loadModelView();
+    mGL.arrays = false;
 }
 
 void RenderManager::pushState() {
@@ -178,10 +277,10 @@ void RenderManager::setClip(float x, float y, float w, float h) { setClip(Rect(x
 
 void RenderManager::updateClipping() {
     const Rect& c = mCurrentState->clip;
-    glScissor(static_cast<GLint>(PIXELS_X * c.x / SCREEN_WIDTH),
-              static_cast<GLint>((SCREEN_HEIGHT - c.y - c.h) * PIXELS_Y / SCREEN_HEIGHT),
-              static_cast<GLsizei>(PIXELS_X * c.w / SCREEN_WIDTH),
-              static_cast<GLsizei>(c.h * PIXELS_Y / SCREEN_HEIGHT));
+    setGLScissor(static_cast<GLint>(PIXELS_X * c.x / SCREEN_WIDTH),
+                 static_cast<GLint>((SCREEN_HEIGHT - c.y - c.h) * PIXELS_Y / SCREEN_HEIGHT),
+                 static_cast<GLsizei>(PIXELS_X * c.w / SCREEN_WIDTH),
+                 static_cast<GLsizei>(c.h * PIXELS_Y / SCREEN_HEIGHT));
 }
 
 Color& RenderManager::getColor() { return mCurrentState->color; }
@@ -221,13 +320,13 @@ void RenderManager::updateColorMultiply() {
     RenderState& s = *mCurrentState;
     const BlendingMode before = s.blendMode;
     if (s.colorMultiply) {
-        glColor4f(s.color.r, s.color.g, s.color.b, s.color.a);
+        setGLColor(s.color.r, s.color.g, s.color.b, s.color.a);
         if (s.color.a != 1) {
             if (s.blendMode == BLEND_NORMAL_UNTINTED) s.blendMode = BLEND_NORMAL;
             if (s.blendMode == BLEND_ADDITIVE_UNTINTED) s.blendMode = BLEND_ADDITIVE;
         }
     } else {
-        glColor4f(1, 1, 1, 1);
+        setGLColor(1, 1, 1, 1);
         if (s.blendMode == BLEND_NORMAL) s.blendMode = BLEND_NORMAL_UNTINTED;
         if (s.blendMode == BLEND_ADDITIVE) s.blendMode = BLEND_ADDITIVE_UNTINTED;
     }
@@ -246,7 +345,7 @@ void RenderManager::setAdditiveBlending() { setBlendingMode(BLEND_ADDITIVE); }
 void RenderManager::updateBlendingMode() {
     const int mode = mCurrentState->blendMode;
     if (mode < BLEND_NORMAL || mode > BLEND_ADDITIVE_UNTINTED) return;
-    glBlendFunc(BLEND_FUNCTIONS[mode].source, BLEND_FUNCTIONS[mode].destination);
+    setGLBlend(BLEND_FUNCTIONS[mode].source, BLEND_FUNCTIONS[mode].destination);
 }
 
 void RenderManager::translate(float const& x, float const& y, float const& z) {
@@ -264,28 +363,29 @@ Point3D& RenderManager::getTranslate() { return mCurrentState->translation; }
 
 void RenderManager::setFont(Font* font) { mCurrentState->font = font; }
 
-void RenderManager::fastBindTexture(unsigned int id) { glBindTexture(GL_TEXTURE_2D, id); }
+void RenderManager::fastBindTexture(unsigned int id) { bindTexture(id); }
 
-void RenderManager::pushMatrix() { glPushMatrix(); }
+void RenderManager::pushMatrix() { mModelView.push(); }
 
-void RenderManager::popMatrix() { glPopMatrix(); }
+void RenderManager::popMatrix() { mModelView.pop(); }
 
-void RenderManager::translateMatrix(float x, float y, float z) { glTranslatef(x, y, z); }
+void RenderManager::translateMatrix(float x, float y, float z) { mModelView.translate(x, y, z); }
 
-void RenderManager::scaleMatrix(float x, float y, float z) { glScalef(x, y, z); }
+void RenderManager::scaleMatrix(float x, float y, float z) { mModelView.scale(x, y, z); }
 
 void RenderManager::fillRect(float const& x, float const& y, float const& w, float const& h) {
     float vertices[8];
     rectFan(vertices, x, y, w, h);
     const RenderState& s = *mCurrentState;
-    glPushMatrix();
-    glColor4f(s.color.r, s.color.g, s.color.b, s.color.a);
-    glTranslatef(s.translation.x, s.translation.y, s.translation.z);
+    mModelView.push();
+    setGLColor(s.color.r, s.color.g, s.color.b, s.color.a);
+    mModelView.translate(s.translation.x, s.translation.y, s.translation.z);
+    beginUntextured();
     glDisable(GL_TEXTURE_2D);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
     glEnable(GL_TEXTURE_2D);
-    glPopMatrix();
+    mModelView.pop();
     updateColorMultiply();
 }
 
@@ -299,10 +399,12 @@ void RenderManager::fillRectVertexColored(float const& x, float const& y, float 
     const Color* corners[4] = {&c2, &c4, &c3, &c1};
     for (int i = 0; i < 4; ++i) putColor(colors + 4 * i, *corners[i]);
     const Point3D& t = mCurrentState->translation;
-    glPushMatrix();
-    glTranslatef(t.x, t.y, t.z);
+    mModelView.push();
+    mModelView.translate(t.x, t.y, t.z);
+    beginUntextured();
     drawColored(GL_TRIANGLE_FAN, 2, vertices, colors, 4);
-    glPopMatrix();
+    mGL.color = false;  // GL leaves its current colour undefined after a colour array
+    mModelView.pop();
     updateColorMultiply();
 }
 
@@ -318,8 +420,10 @@ void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2
         mLineColors.insert(mLineColors.end(), colors, colors + 8);
         return;
     }
+    beginUntextured();
     glLineWidth(width);
     drawColored(GL_LINES, 3, vertices, colors, 2);
+    mGL.color = false;
 }
 
 void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2, float const& y2,
@@ -354,12 +458,12 @@ void RenderManager::enableLineStack() {
 void RenderManager::disableLineStack() { mCurrentState->lineStack = false; }
 
 void RenderManager::drawLineStack() {
-    glPushMatrix();
+    beginUntextured();
     glLineWidth(1);
     drawColored(GL_LINES, 3, mLineVertices.data(), mLineColors.data(), static_cast<GLsizei>(mLineVertices.size() / 3));
+    mGL.color = false;
     std::vector<float>().swap(mLineVertices);
     std::vector<float>().swap(mLineColors);
-    glPopMatrix();
 }
 
 void RenderManager::enableTriangleStack() {
@@ -390,7 +494,7 @@ void RenderManager::drawImageTransform(Image* image, Transform const& t, Quad co
     c.translate(s.x, s.y, s.z);
     updateClipping();
     updateColorMultiply();
-    drawStrip(c, image->getTextureID());
+    queueQuad(c, image->getTextureID());
 }
 
 void RenderManager::drawImageTransform(Image* image, Transform const& t) {
@@ -425,10 +529,7 @@ void RenderManager::drawImageRotated(Image* image, float const& x, float const& 
 }
 
 void RenderManager::drawBackground(Image* image, Quad const& q) {
-    if (!image) return;
-    glPushMatrix();
-    drawStrip(q, image->getTextureID());
-    glPopMatrix();
+    if (image) queueQuad(q, image->getTextureID());
 }
 
 // FL tiles.
@@ -450,15 +551,15 @@ void RenderManager::drawTileTransformEX(SpriteFL* sprite, int const& index, Tran
     c.translate(t.posX, t.posY, 0);
     updateClipping();
     updateBlendingMode();
-    drawStrip(c, image->getTextureID());
+    queueQuad(c, image->getTextureID());
 }
 
 void RenderManager::drawTileTransform(SpriteFL* sprite, int const& tile, Transform t) {
     const Point3D s = mCurrentState->translation;
-    glPushMatrix();
-    glTranslatef(s.x, s.y, s.z);
+    mModelView.push();
+    mModelView.translate(s.x, s.y, s.z);
     drawTileTransformEX(sprite, tile, t);
-    glPopMatrix();
+    mModelView.pop();
 }
 
 void RenderManager::drawTile(SpriteFL* sprite, int const& tile, float const& x, float const& y,
@@ -492,10 +593,10 @@ void RenderManager::drawAnimTransform(SpriteFL* sprite, int const& anim, float c
         enableColorMultiply();
     }
     const Point3D s = mCurrentState->translation;
-    glPushMatrix();
-    glTranslatef(s.x, s.y, s.z);
+    mModelView.push();
+    mModelView.translate(s.x, s.y, s.z);
     drawAnimTransformEX(sprite, anim, time, t);
-    glPopMatrix();
+    mModelView.pop();
     popState();
 }
 
@@ -509,20 +610,20 @@ void RenderManager::drawAnimTransformEX(SpriteFL* sprite, int const& anim, float
         logLine(strFormat("WARNING: animIndex %i out of bounds in drawAnimTransformEX (SPRITEFL)", anim));
         return;
     }
-    glPushMatrix();
-    glTranslatef(t.posX, t.posY, 0);
-    glRotatef(t.rotZ, 0, 0, 1);
-    glRotatef(t.rotX, 1, 0, 0);
-    glRotatef(t.rotY, 0, 1, 0);
-    glTranslatef(t.pivotX, t.pivotY, 0);
-    glScalef(t.scaleX, t.scaleY, 0);
+    mModelView.push();
+    mModelView.translate(t.posX, t.posY, 0);
+    mModelView.rotate(t.rotZ, 0, 0, 1);
+    mModelView.rotate(t.rotX, 1, 0, 0);
+    mModelView.rotate(t.rotY, 0, 1, 0);
+    mModelView.translate(t.pivotX, t.pivotY, 0);
+    mModelView.scale(t.scaleX, t.scaleY, 0);
     const float lt = localTime(*a, time);
     FrameFL blended;
     for (const LayerFL& layer : a->layers) {
         if (!layer.visible) continue;
         if (FrameFL const* frame = keyframeAt(layer, lt, blended)) drawFrame(sprite, frame, lt);
     }
-    glPopMatrix();
+    mModelView.pop();
 }
 
 void RenderManager::drawFrame(SpriteFL* sprite, FrameFL const* frame, float const& time) {
@@ -643,90 +744,94 @@ void RenderManager::drawAnimRotated(Sprite* sprite, int const& anim, int const& 
 
 // Text.
 
-void RenderManager::drawText(Font* font, std::string text, float x, float y, unsigned int const& align) {
-    drawTextTransform(font, std::move(text), withSwitches(placed(x, y), false, false, false, true), align);
+void RenderManager::drawText(Font* font, std::string const& text, float x, float y, unsigned int const& align) {
+    drawTextTransform(font, text, withSwitches(placed(x, y), false, false, false, true), align);
 }
 
-void RenderManager::drawText(Font* font, std::string text, _TPoint<float> const& p, unsigned int const& align) {
-    drawText(font, std::move(text), p.x, p.y, align);
+void RenderManager::drawText(Font* font, std::string const& text, _TPoint<float> const& p, unsigned int const& align) {
+    drawText(font, text, p.x, p.y, align);
 }
 
-void RenderManager::drawText(std::string text, float x, float y, unsigned int const& align) {
-    if (mCurrentState->font) drawText(mCurrentState->font, std::move(text), x, y, align);
+void RenderManager::drawText(std::string const& text, float x, float y, unsigned int const& align) {
+    if (mCurrentState->font) drawText(mCurrentState->font, text, x, y, align);
 }
 
-void RenderManager::drawTextScaled(Font* font, std::string text, float x, float y, float scale,
+void RenderManager::drawTextScaled(Font* font, std::string const& text, float x, float y, float scale,
                                    unsigned int const& align) {
     Transform t = placed(x, y);
     t.scaleX = t.scaleY = scale;
-    drawTextTransform(font, std::move(text), withSwitches(t, true, false, false, true), align);
+    drawTextTransform(font, text, withSwitches(t, true, false, false, true), align);
 }
 
-void RenderManager::drawTextScaled(Font* font, std::string text, _TPoint<float> p, float scale,
+void RenderManager::drawTextScaled(Font* font, std::string const& text, _TPoint<float> p, float scale,
                                    unsigned int const& align) {
-    drawTextScaled(font, std::move(text), p.x, p.y, scale, align);
+    drawTextScaled(font, text, p.x, p.y, scale, align);
 }
 
-void RenderManager::drawTextTransform(Font* font, std::string text, Transform t, unsigned int const& align) {
+void RenderManager::drawTextTransform(Font* font, std::string const& text, Transform t, unsigned int const& align) {
     if (!font || font->mGlyphs.empty()) return;
     const float lineHeight = static_cast<float>(font->mLineHeight);
     const auto newlines = std::count(text.begin(), text.end(), '\n');
     const float raise = getAlignOffset(_TPoint<float>(0, lineHeight * static_cast<float>(newlines)), align).y;
     const bool flat = !t.applyScale && !t.applyRotation;
-    glPushMatrix();
+    mModelView.push();
     if (flat) enableTriangleStack();
     float y = std::trunc(t.posY - raise);
     // Each line keeps its newline, which is drawn and measured as a glyph.
     for (size_t start = 0; start < text.size();) {
         const size_t newline = text.find('\n', start);
         const size_t end = newline == std::string::npos ? text.size() : newline + 1;
-        const std::string line = text.substr(start, end - start);
-        const _TPoint<float> pivot =
-            getAlignOffset(_TPoint<float>(static_cast<float>(font->getStringWidth(line)), lineHeight), align);
+        const _TPoint<float> pivot = getAlignOffset(
+            _TPoint<float>(static_cast<float>(font->getStringWidth(text.data() + start, end - start)), lineHeight),
+            align);
         Transform lineTransform = t;
         lineTransform.posY = y;
         lineTransform.pivotX = pivot.x;
         lineTransform.pivotY = pivot.y;
         lineTransform.applyTranslation = true;
         lineTransform.applyPivot = true;
-        drawTextTransformEX(font, line, lineTransform);
+        drawLineOfText(font, text.data() + start, end - start, lineTransform);
         y += lineHeight;
         start = end;
     }
     if (flat) {
         pushState();
         enableColorMultiply();
-        if (const Image* image = font->getImage()) glBindTexture(GL_TEXTURE_2D, image->getTextureID());
+        if (const Image* image = font->getImage()) bindTexture(image->getTextureID());
         popState();
         disableTriangleStack();
     }
-    glPopMatrix();
+    mModelView.pop();
 }
 
-void RenderManager::drawTextTransformEX(Font* font, std::string line, Transform t) {
+void RenderManager::drawTextTransformEX(Font* font, std::string const& line, Transform t) {
+    drawLineOfText(font, line.data(), line.size(), t);
+}
+
+void RenderManager::drawLineOfText(Font* font, char const* line, size_t length, Transform const& t) {
     if (!font) return;
-    glPushMatrix();
-    if (t.applyTranslation) glTranslatef(std::trunc(t.posX), std::trunc(t.posY), 0);
+    mModelView.push();
+    if (t.applyTranslation) mModelView.translate(std::trunc(t.posX), std::trunc(t.posY), 0);
     if (t.applyRotation) {
-        glRotatef(t.rotZ, 0, 0, 1);
-        glRotatef(t.rotY, 0, 1, 0);
-        glRotatef(t.rotX, 1, 0, 0);
+        mModelView.rotate(t.rotZ, 0, 0, 1);
+        mModelView.rotate(t.rotY, 0, 1, 0);
+        mModelView.rotate(t.rotX, 1, 0, 0);
     }
-    if (t.applyScale) glScalef(t.scaleX, t.scaleY, 0);
-    if (t.applyPivot) glTranslatef(-std::trunc(t.pivotX), -std::trunc(t.pivotY), 0);
+    if (t.applyScale) mModelView.scale(t.scaleX, t.scaleY, 0);
+    if (t.applyPivot) mModelView.translate(-std::trunc(t.pivotX), -std::trunc(t.pivotY), 0);
     pushState();
     if (font->mColor.argb != 0xFFFFFFFFu || mCurrentState->color.argb != 0xFFFFFFFFu) {
         enableColorMultiply();
         multiplyColor(font->mColor);
     }
     float pen = 0;
-    for (char c : line) {
-        Quad const* glyph = font->getGlyph(c);
+    for (size_t i = 0; i < length; ++i) {
+        Quad const* glyph = font->getGlyph(line[i]);
         if (!glyph) continue;
         drawImageTransform(font->getImage(), withSwitches(placed(pen, 0), false, false, false, true), *glyph);
         pen += glyph->mVertices[1].x + static_cast<float>(font->mSpacing);
     }
-    glPopMatrix();
+    mModelView.pop();
     popState();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Framework/Point3D.h"
 #include "Framework/Quad.h"
+#include "Framework/Render_Manager/MatrixStack.h"
 #include "Framework/Render_Manager/RenderState.h"
 #include "Framework/Transform.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
@@ -24,10 +25,18 @@ struct FrameFL;
 // It relies on the GL state of the display set-up: scissor test, blending and 2D texturing on, the
 // vertex and texture-coordinate arrays enabled, the colour array disabled, the model-view matrix
 // current. Every drawing call leaves that state as it found it.
+//
+// Textured quads are not drawn one by one: consecutive quads of one texture under one GL state
+// (colour, blending, scissor box, model-view matrix) wait and go to GL as one draw call, when that
+// state is about to change, before anything untextured is drawn, and at flush. The model-view
+// stack is the renderer's own (MatrixStack, GL's arithmetic), handed to GL with each draw; a GL call
+// that would set what is already set is not made.
 class RenderManager : private ResManagerBase {
 public:
     // The renderer, created on the first call; it registers its keys and pushes the base state.
     static RenderManager* getInstance();
+    // The renderer, or null before the first getInstance.
+    static RenderManager* spInstance;
     ~RenderManager() override = default;
     Resource* createResource(char const* type) override;
     // FL sprites store the key "SPRITE" too: a request for an IMGZ sprite never finds one.
@@ -35,6 +44,13 @@ public:
 
     // Clears the whole screen to opaque black.
     void clearScreen();
+    // Draws the quads still waiting and hands GL the current model-view matrix: before the frame
+    // is shown or read back, and before anyone else draws with GL.
+    void flush();
+    // Forgets what the renderer knows of the GL state, so that the next calls set it all again:
+    // at the start of a frame, and once another GL context is current or someone else has set GL
+    // state. Quads still waiting belong to the old state and are dropped.
+    void forgetGLState();
 
     // Pushes a copy of the state; pops back to the one below. A pop with nothing pushed is logged
     // and leaves a default state on top of the base one.
@@ -70,6 +86,7 @@ public:
 
     // The model-view matrix that every drawing call works under: the camera zoom of a flight and
     // the gauges' scale push it, change it and pop it again around what they draw.
+    MatrixStack const& getModelView() const { return mModelView; }
     void pushMatrix();
     void popMatrix();
     void translateMatrix(float x, float y, float z);
@@ -161,25 +178,54 @@ public:
 
     // Text: a newline starts a new line; each line is placed by the alignment flags on its own, and
     // the block is raised by the flags for its height. A font without glyphs draws nothing.
-    void drawText(Font* font, std::string text, float x, float y, unsigned int const& align);
-    void drawText(Font* font, std::string text, _TPoint<float> const& p, unsigned int const& align);
+    void drawText(Font* font, std::string const& text, float x, float y, unsigned int const& align);
+    void drawText(Font* font, std::string const& text, _TPoint<float> const& p, unsigned int const& align);
     // With the state's font; nothing while it has none.
-    void drawText(std::string text, float x, float y, unsigned int const& align);
-    void drawTextScaled(Font* font, std::string text, float x, float y, float scale, unsigned int const& align);
-    void drawTextScaled(Font* font, std::string text, _TPoint<float> p, float scale, unsigned int const& align);
-    void drawTextTransform(Font* font, std::string text, Transform t, unsigned int const& align);
+    void drawText(std::string const& text, float x, float y, unsigned int const& align);
+    void drawTextScaled(Font* font, std::string const& text, float x, float y, float scale, unsigned int const& align);
+    void drawTextScaled(Font* font, std::string const& text, _TPoint<float> p, float scale, unsigned int const& align);
+    void drawTextTransform(Font* font, std::string const& text, Transform t, unsigned int const& align);
     // One line, unaligned; every character, a newline included, is drawn as its glyph.
-    void drawTextTransformEX(Font* font, std::string line, Transform t);
+    void drawTextTransformEX(Font* font, std::string const& line, Transform t);
 
 private:
     RenderManager();
     // The two log lines of a misuse: where, then what.
     static void logError(int line, std::string const& text);
+    void drawLineOfText(Font* font, char const* line, size_t length, Transform const& t);
+
+    // The GL calls, each made only when it changes what GL holds; a change first draws the quads
+    // waiting under the old state.
+    void setGLColor(float r, float g, float b, float a);
+    void setGLBlend(unsigned int source, unsigned int destination);
+    void setGLScissor(int x, int y, int w, int h);
+    void bindTexture(unsigned int texture);
+    // GL's model-view matrix made the renderer's.
+    void loadModelView();
+    // A textured quad for the next draw call.
+    void queueQuad(Quad const& q, unsigned int texture);
+    // The waiting quads as one draw call.
+    void drawQueued();
+    // Before untextured drawing with arrays of its own: nothing waits, GL has the matrix, and the
+    // arrays no longer point at the queue.
+    void beginUntextured();
 
     std::vector<RenderState> mStates;
     RenderState* mCurrentState = nullptr;
     std::vector<float> mLineVertices, mLineColors;
     std::vector<float> mTriangleVertices, mTriangleColors;
+    MatrixStack mModelView;
+    std::vector<QuadVertex> mQueue;  // four vertices a quad, reserved once
+
+    // What GL holds, as far as the renderer set it; nothing is known after forgetGLState.
+    struct KnownGL {
+        bool color = false, blend = false, scissor = false, texture = false, matrix = false, arrays = false;
+        float rgba[4] = {};
+        unsigned int blendFunction[2] = {};
+        int box[4] = {};
+        unsigned int boundTexture = 0;
+        MatrixStack::Matrix modelView = {};
+    } mGL;
 };
 
 }  // namespace Framework
