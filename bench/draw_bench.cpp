@@ -1,6 +1,9 @@
 // The cost of a sprite-heavy frame: a few hundred FL tiles, a hundred animation frames and a few
-// lines of text drawn through the renderer, against the same quads drawn by a minimal loop of raw
-// GL calls, both on a surfaceless pbuffer. Prints both per-frame costs and their ratio.
+// lines of text drawn through the renderer, against the same quads drawn by two bare loops of GL
+// calls, all on a surfaceless pbuffer: (a) one draw call a quad, (b) the quads batched, one draw
+// call a texture run. The three take turns frame by frame, each first in a third of the frames.
+// Prints the per-frame costs, their ratios and the renderer's GL calls of a frame; with valgrind
+// on the PATH also the main thread's instructions of one frame of each.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -8,18 +11,22 @@
 
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Callgrind.h"
 #include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 #include "support/AssetFiles.h"
+#include "support/GlCalls.h"
 #include "support/GlContext.h"
 
 using namespace Framework;
@@ -79,6 +86,7 @@ void drawWithRenderer(RenderManager& renderer, SpriteFL* sprite, Font* font, con
         renderer.drawText(font, line, 10, y, ALIGN_LEFT | ALIGN_TOP);
         y += static_cast<float>(font->mLineHeight);
     }
+    renderer.flush();
     glFinish();
 }
 
@@ -117,7 +125,9 @@ std::vector<RawQuad> sameQuads(SpriteFL* sprite, Font* font, const std::vector<P
     return out;
 }
 
+// (a): every quad its own pointers, texture and draw call.
 void drawRaw(const std::vector<RawQuad>& quads) {
+    glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT);
     glColor4f(1, 1, 1, 1);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -130,24 +140,79 @@ void drawRaw(const std::vector<RawQuad>& quads) {
     glFinish();
 }
 
+// The quads' vertices one after the other, for (b).
+struct Batched {
+    std::vector<QuadVertex> vertices;
+    std::vector<unsigned int> textures;
+};
+
+Batched batched(const std::vector<RawQuad>& quads) {
+    Batched b;
+    for (const RawQuad& q : quads) {
+        b.vertices.insert(b.vertices.end(), q.quad.mVertices, q.quad.mVertices + 4);
+        b.textures.push_back(q.texture);
+    }
+    return b;
+}
+
+// (b): the arrays set once, one bind and one draw call a run of quads of one texture, each run one
+// strip of its quads joined by degenerate triangles.
+void drawBatched(const Batched& b) {
+    static std::vector<GLushort> strip;
+    if (strip.empty())
+        for (GLushort v = 0; v < 4 * b.textures.size(); v += 4) {
+            strip.insert(strip.end(), {v, GLushort(v + 1), GLushort(v + 2), GLushort(v + 3)});
+            strip.insert(strip.end(), {GLushort(v + 3), GLushort(v + 4)});
+        }
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(1, 1, 1, 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glVertexPointer(3, GL_FLOAT, sizeof(QuadVertex), &b.vertices[0].x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &b.vertices[0].u);
+    for (size_t start = 0, end; start < b.textures.size(); start = end) {
+        end = start + 1;
+        while (end < b.textures.size() && b.textures[end] == b.textures[start]) ++end;
+        glBindTexture(GL_TEXTURE_2D, b.textures[start]);
+        glDrawElements(GL_TRIANGLE_STRIP, static_cast<GLsizei>(6 * (end - start) - 2), GL_UNSIGNED_SHORT,
+                       &strip[6 * start]);
+    }
+    glFinish();
+}
+
 std::vector<unsigned char> picture() {
     std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 4);
     glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 
-template <typename Draw>
-double millisecondsPerFrame(Draw draw) {
-    for (int i = 0; i < WARM_UP; ++i) draw(i);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < FRAMES; ++i) draw(i);
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / FRAMES;
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Milliseconds a frame of each drawing, the drawings taking turns: frame i starts with drawing
+// i mod n and goes round.
+std::vector<double> takingTurns(const std::vector<std::function<void()>>& draws) {
+    const size_t n = draws.size();
+    std::vector<std::vector<double>> spent(n);
+    for (int i = 0; i < WARM_UP + FRAMES; ++i)
+        for (size_t k = 0; k < n; ++k) {
+            const size_t which = (i + k) % n;
+            const auto start = std::chrono::steady_clock::now();
+            draws[which]();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            if (i >= WARM_UP) spent[which].push_back(took.count());
+        }
+    std::vector<double> medians;
+    for (const std::vector<double>& s : spent) medians.push_back(median(s));
+    return medians;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool measuring = callgrind::measuring(argc, argv);
     namespace fs = std::filesystem;
     const fs::path start = fs::current_path();
     std::string folder = (fs::temp_directory_path() / "tolvo-bench-XXXXXX").string();
@@ -155,6 +220,10 @@ int main() {
     fs::current_path(folder);
 
     int status = 0;
+    std::vector<double> ms;
+    GlCallCounts calls;
+    bool same = false;
+    size_t quadCount = 0;
     {
         GlContext gl;
         if (!gl.ok()) {
@@ -162,8 +231,9 @@ int main() {
         } else {
             // The loading logs are not part of the report.
             std::fflush(stdout);
-            const int out = dup(STDOUT_FILENO), quiet = open("/dev/null", O_WRONLY);
+            const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO), quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
             RenderManager& renderer = *RenderManager::getInstance();
             renderer.pushState();
             renderer.popState();
@@ -171,25 +241,61 @@ int main() {
             Font* font = makeFont();
             const std::vector<Placed> tiles = grid(TILES, 0), anims = grid(ANIMS, 0.9f);
             const std::vector<RawQuad> quads = sameQuads(sprite, font, tiles, anims);
-            const double viaRenderer =
-                millisecondsPerFrame([&](int) { drawWithRenderer(renderer, sprite, font, tiles, anims); });
-            const std::vector<unsigned char> rendered = picture();
-            const double raw = millisecondsPerFrame([&](int) { drawRaw(quads); });
-            const bool same = picture() == rendered;
+            const Batched runs = batched(quads);
+            const std::function<void()> draws[3] = {[&] { drawWithRenderer(renderer, sprite, font, tiles, anims); },
+                                                    [&] { drawRaw(quads); }, [&] { drawBatched(runs); }};
+            if (measuring) {
+                callgrind::instrument();
+                for (const auto& draw : draws) {
+                    for (int i = 0; i < 3; ++i) draw();
+                    callgrind::start();
+                    draw();
+                    callgrind::dump();
+                }
+            } else {
+                std::vector<std::vector<unsigned char>> pictures;
+                for (const auto& draw : draws) {
+                    draw();
+                    pictures.push_back(picture());
+                }
+                GlCalls::reset();
+                draws[0]();
+                calls = GlCalls::counts();
+                ms = takingTurns({draws, draws + 3});
+                same = pictures[1] == pictures[0] && pictures[2] == pictures[0];
+                quadCount = quads.size();
+            }
             std::fflush(stdout);
             dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
             close(out);
+            close(err);
             close(quiet);
-            std::printf("draw_bench: %zu quads per frame (%d tiles, %d animation frames, %zu glyphs), %d frames\n",
-                        quads.size(), TILES, ANIMS, quads.size() - TILES - 2 * ANIMS, FRAMES);
-            std::printf("  renderer: %8.3f ms per frame\n", viaRenderer);
-            std::printf("  raw GL:   %8.3f ms per frame\n", raw);
-            std::printf("  ratio:    %8.2f (renderer / raw GL)\n", viaRenderer / raw);
-            std::printf("  the two frames are %s\n", same ? "identical" : "DIFFERENT: the raw loop draws other quads");
         }
     }
     fs::current_path(start);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+    if (status != 0 || measuring) return status;
+
+    std::printf("draw_bench: %zu quads per frame (%d tiles, %d animation frames, %zu glyphs), %d frames each\n",
+                quadCount, TILES, ANIMS, quadCount - TILES - 2 * ANIMS, FRAMES);
+    std::printf("  renderer:   %8.3f ms per frame (median)\n", ms[0]);
+    std::printf("  floor (a):  %8.3f ms   one draw call a quad\n", ms[1]);
+    std::printf("  floor (b):  %8.3f ms   one draw call a texture run\n", ms[2]);
+    std::printf("  renderer / (a) %5.2f   renderer / (b) %5.2f\n", ms[0] / ms[1], ms[0] / ms[2]);
+    std::printf("  renderer's GL calls of a frame: %ld draw calls, %ld binds, %ld scissor, %ld blend, %ld colour,\n",
+                calls.draws, calls.binds, calls.scissors, calls.blends, calls.colors);
+    std::printf("    %ld matrix, %ld array pointers, %ld switches, %ld others: %ld in all (floor (a): %zu)\n",
+                calls.matrices, calls.pointers, calls.switches, calls.others, calls.total(), 4 * quadCount + 4);
+    std::printf("  the three frames are %s\n", same ? "identical" : "DIFFERENT: a floor draws other quads");
+    const std::vector<long long> ir = callgrind::instructionsOf(argv[0], 3);
+    if (ir.size() == 3 && ir[2] > 0) {
+        std::printf("main-thread instructions of one frame (callgrind): renderer %lld, (a) %lld, (b) %lld\n", ir[0],
+                    ir[1], ir[2]);
+        std::printf("  renderer / (a) %5.2f   renderer / (b) %5.2f\n",
+                    static_cast<double>(ir[0]) / static_cast<double>(ir[1]),
+                    static_cast<double>(ir[0]) / static_cast<double>(ir[2]));
+    }
     return status;
 }
