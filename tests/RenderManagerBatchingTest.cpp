@@ -1,6 +1,7 @@
 // The renderer's batching: its model-view stack builds GL's own matrices, quads of one texture and
-// state go to GL as one draw call in the order drawn, what breaks a batch splits it, calls that
-// would change nothing are not made, and the pixels are those of quads drawn one by one.
+// state go to GL as one run in the order drawn, their state set once and each drawn as its own
+// strip, what breaks a run starts another, calls that would change nothing are not made, and the
+// pixels are those of quads drawn one by one.
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
@@ -178,22 +179,23 @@ protected:
 
 }  // namespace
 
-TEST_F(Batching, QuadsOfOneTextureAndStateAreOneDrawCallAndAChangeStartsAnother) {
+TEST_F(Batching, QuadsOfOneTextureAndStateShareOneSettingOfItAndAChangeStartsAnotherRun) {
     auto tiles = [&](SpriteFL* s, int n, float y) {
         for (int i = 0; i < n; ++i) renderer.drawTile(s, i % 4, 20.0f * i, y, _TPoint<float>(0, 0));
     };
     const struct {
         const char* what;
         std::function<void()> draw;
-        long draws;
+        long draws;  // one a quad, one the fill
+        long runs;
     } cases[] = {
-        {"twenty tiles of one sprite", [&] { tiles(sprite, 20, 10); }, 1},
+        {"twenty tiles of one sprite", [&] { tiles(sprite, 20, 10); }, 20, 1},
         {"and ten animations of two layers at one place, under a matrix of their own",
          [&] {
              tiles(sprite, 20, 10);
              for (int i = 0; i < 10; ++i) renderer.drawAnim(sprite, 0, 0, 0, 40, _TPoint<float>(0, 0));
          },
-         2},
+         40, 2},
         {"a state pushed and popped in between changes nothing",
          [&] {
              tiles(sprite, 5, 10);
@@ -201,8 +203,8 @@ TEST_F(Batching, QuadsOfOneTextureAndStateAreOneDrawCallAndAChangeStartsAnother)
              renderer.popState();
              tiles(sprite, 5, 30);
          },
-         1},
-        {"another texture", [&] { tiles(sprite, 5, 10), tiles(other, 5, 30), tiles(sprite, 5, 50); }, 3},
+         10, 1},
+        {"another texture", [&] { tiles(sprite, 5, 10), tiles(other, 5, 30), tiles(sprite, 5, 50); }, 15, 3},
         {"another clip",
          [&] {
              tiles(sprite, 5, 10);
@@ -211,7 +213,7 @@ TEST_F(Batching, QuadsOfOneTextureAndStateAreOneDrawCallAndAChangeStartsAnother)
              tiles(sprite, 5, 30);
              renderer.popState();
          },
-         2},
+         10, 2},
         {"another translation of the tiles (the matrix they are drawn under)",
          [&] {
              tiles(sprite, 5, 10);
@@ -220,7 +222,7 @@ TEST_F(Batching, QuadsOfOneTextureAndStateAreOneDrawCallAndAChangeStartsAnother)
              tiles(sprite, 5, 30);
              renderer.popState();
          },
-         2},
+         10, 2},
         {"another tint of images",
          [&] {
              Image* atlas = sprite->getImage();
@@ -231,28 +233,30 @@ TEST_F(Batching, QuadsOfOneTextureAndStateAreOneDrawCallAndAChangeStartsAnother)
              renderer.drawImage(atlas, 0, 200, _TPoint<float>(0, 0));
              renderer.popState();
          },
-         2},
+         2, 2},
         {"something untextured in between",
          [&] {
              tiles(sprite, 5, 10);
              renderer.fillRect(0, 0, 10, 10);
              tiles(sprite, 5, 30);
          },
-         3},
+         11, 3},
     };
     for (const auto& c : cases) {
         const GlCallCounts counts = callsOf(c.draw);
         EXPECT_EQ(counts.draws, c.draws) << c.what;
-        EXPECT_LE(counts.binds, c.draws) << c.what;
+        EXPECT_LE(counts.binds, c.runs) << c.what;
+        EXPECT_LE(counts.pointers, 2 * c.runs) << c.what;
     }
     // The twenty tiles on a fresh frame, whose clear set the box and the flush the matrix: the
-    // texture bound and the blending set once, the arrays pointed at once, one draw call.
+    // texture bound and the blending set once, the arrays pointed at once, a strip a tile.
     renderer.clearScreen();
     const GlCallCounts twenty = callsOf(cases[0].draw);
     EXPECT_EQ(twenty.triangles, 40);
-    for (long n : {twenty.draws, twenty.binds, twenty.blends}) EXPECT_EQ(n, 1);
+    EXPECT_EQ(twenty.draws, 20);
+    for (long n : {twenty.binds, twenty.blends}) EXPECT_EQ(n, 1);
     EXPECT_EQ(twenty.pointers, 2);
-    EXPECT_EQ(twenty.total(), 5);
+    EXPECT_EQ(twenty.total(), 24);
 }
 
 TEST_F(Batching, CallsThatWouldSetWhatIsSetAreNotMade) {
@@ -285,13 +289,10 @@ TEST_F(Batching, CallsThatWouldSetWhatIsSetAreNotMade) {
 }
 
 TEST_F(Batching, QuadsLandOnThePixelsOfQuadsDrawnOneByOneAndInTheirOrder) {
-    // Overlapping tiles of two textures, turned and scaled animations, text-like runs of images,
-    // a fill in between and a tint: drawn batched, then each call drawn on its own.
-    auto scene = [&](bool oneByOne) {
-        renderer.clearScreen();
-        auto each = [&] {
-            if (oneByOne) renderer.flush();
-        };
+    // Each scene drawn batched, then with every call drawn on its own.
+    auto mixed = [&](const std::function<void()>& each) {
+        // Overlapping tiles of two textures, turned and scaled animations, text-like runs of
+        // images, a fill in between and a tint.
         for (int i = 0; i < 30; ++i) {
             renderer.drawTile(i % 3 ? sprite : other, i % 4, 7.3f * i, 3.1f * i, _TPoint<float>(0, 0));
             each();
@@ -317,13 +318,34 @@ TEST_F(Batching, QuadsLandOnThePixelsOfQuadsDrawnOneByOneAndInTheirOrder) {
             each();
         }
         renderer.popState();
-        return frame();
     };
-    const std::vector<unsigned char> batched = scene(false);
-    const std::vector<unsigned char> single = scene(true);
-    ASSERT_EQ(batched.size(), single.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != single[i];
-    EXPECT_EQ(differing, 0u);
+    // A sky's gradient under one run of big tiles far apart: how the rasteriser treats the screen
+    // around a quad (a software rasteriser takes a faster path, with its own rounding, through
+    // screen tiles that hold only simple drawing) must not depend on the quads drawn with it.
+    auto sky = [&](const std::function<void()>& each) {
+        const Color top(0xFF9BB4FFu), bottom(0xFF5983FFu);
+        renderer.fillRectVertexColored(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, bottom, bottom, top, top);
+        for (int i = 0; i < 6; ++i) {
+            renderer.drawTileScaled(sprite, i % 4, _TPoint<float>(5 + 83.0f * i, 10 + 57.0f * i), _TPoint<float>(4, 4));
+            each();
+        }
+    };
+    for (const auto& scene : {std::function<void(const std::function<void()>&)>(mixed), {sky}}) {
+        auto drawn = [&](bool oneByOne) {
+            renderer.clearScreen();
+            scene([&] {
+                if (oneByOne) renderer.flush();
+            });
+            return frame();
+        };
+        const std::vector<unsigned char> batched = drawn(false);
+        const std::vector<unsigned char> single = drawn(true);
+        ASSERT_EQ(batched.size(), single.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != single[i];
+        EXPECT_EQ(differing, 0u);
+    }
+    renderer.clearScreen();
+    mixed([] {});
     EXPECT_EQ(gl.at(120, 120), WHITE) << "the fill over the tiles drawn before it";
 }

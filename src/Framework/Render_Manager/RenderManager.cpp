@@ -52,22 +52,8 @@ void drawColored(GLenum mode, GLint size, float const* vertices, float const* co
     glDisableClientState(GL_COLOR_ARRAY);
 }
 
-// The most quads of one draw call, as one triangle strip: each quad's four vertices joined to the
-// next quad's by two degenerate triangles, which draw nothing. Every quad starts at an even place,
-// so its triangles keep the corners' order of a strip of its own, and so do its pixels.
+// The most quads that wait at once.
 constexpr size_t QUEUE_QUADS = 1024;
-const std::vector<GLushort>& quadIndices() {
-    static const std::vector<GLushort> indices = [] {
-        std::vector<GLushort> out;
-        for (size_t q = 0; q < QUEUE_QUADS; ++q) {
-            const auto v = static_cast<GLushort>(4 * q);
-            if (q > 0) out.insert(out.end(), {GLushort(v - 1), v});
-            out.insert(out.end(), {v, GLushort(v + 1), GLushort(v + 2), GLushort(v + 3)});
-        }
-        return out;
-    }();
-    return indices;
-}
 
 // What the drawing variants start from: a position, a pivot and a turn, every switch clear.
 Transform placed(float x, float y, _TPoint<float> const& pivot = _TPoint<float>(0, 0), float angle = 0) {
@@ -240,8 +226,11 @@ void RenderManager::drawQueued() {
         glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &mQueue[0].u);
         mGL.arrays = true;
     }
-    glDrawElements(GL_TRIANGLE_STRIP, static_cast<GLsizei>(mQueue.size() / 4 * 6 - 2), GL_UNSIGNED_SHORT,
-                   quadIndices().data());
+    // Each quad its own strip of four. Joined into one draw (by degenerate triangles or as a
+    // triangle list) the software rasteriser takes other paths through the screen tiles around
+    // them, and pixels there move by a step.
+    for (size_t first = 0; first < mQueue.size(); first += 4)
+        glDrawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(first), 4);
     mQueue.clear();
 }
 

@@ -26,11 +26,11 @@ struct FrameFL;
 // vertex and texture-coordinate arrays enabled, the colour array disabled, the model-view matrix
 // current. Every drawing call leaves that state as it found it.
 //
-// Textured quads are not drawn one by one: consecutive quads of one texture under one GL state
-// (colour, blending, scissor box, model-view matrix) wait and go to GL as one draw call, when that
-// state is about to change, before anything untextured is drawn, and at flush. The model-view
-// stack is the renderer's own (MatrixStack, GL's arithmetic), handed to GL with each draw; a GL call
-// that would set what is already set is not made.
+// Textured quads wait: consecutive quads of one texture under one GL state (colour, blending,
+// scissor box, model-view matrix) go to GL together from one vertex array, each as its own strip of
+// four, when that state is about to change, before anything untextured is drawn, and at flush.
+// The model-view stack is the renderer's own (MatrixStack, GL's arithmetic), handed to GL with the
+// quads; a GL call that would set what is already set is not made.
 class RenderManager : private ResManagerBase {
 public:
     // The renderer, created on the first call; it registers its keys and pushes the base state.
@@ -202,9 +202,9 @@ private:
     void bindTexture(unsigned int texture);
     // GL's model-view matrix made the renderer's.
     void loadModelView();
-    // A textured quad for the next draw call.
+    // A textured quad for the waiting run.
     void queueQuad(Quad const& q, unsigned int texture);
-    // The waiting quads as one draw call.
+    // The waiting quads drawn.
     void drawQueued();
     // Before untextured drawing with arrays of its own: nothing waits, GL has the matrix, and the
     // arrays no longer point at the queue.
