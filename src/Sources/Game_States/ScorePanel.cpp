@@ -34,8 +34,8 @@ constexpr unsigned USA_BLUE = 0xFF3366CCu;
 constexpr float MONEY_PER_MILE = 13;
 constexpr float NORMAL_DIVISOR = 40;
 
-constexpr int PHASES[] = {PHASE_DISTANCE,      PHASE_BAGS,      PHASE_STUNTS,     PHASE_DONE,
-                          PHASE_CASH_DISTANCE, PHASE_CASH_BAGS, PHASE_CASH_STUNTS};
+// The result rows' y, from BONUS_TEXT_Y.
+constexpr float BAGS_ROW_Y = 0, STUNTS_ROW_Y = 25, TOTAL_ROW_Y = 50;
 
 bool onUsaTour() { return GetTour()->getType() == TOUR_USA; }
 
@@ -96,7 +96,7 @@ void ScorePanel::init() {
     addChildItem(homeButton);
     addChildItem(retryButton);
 
-    for (int p : PHASES) phaseTimers[p] = 0;
+    distanceTimer = bagTimer = stuntTimer = cashBagTimer = 0;
     countryMarkers.clear();
     const int lastMarker = onUsaTour() ? 13 : 12;
     for (int anim = 2; anim <= lastMarker; ++anim) {
@@ -113,13 +113,9 @@ void ScorePanel::init() {
     bagInterval = bagsCollected > 0 ? 2.0f / static_cast<float>(bagsCollected) : 0;
     distanceStep = std::max(5, static_cast<int>(data.lastDistance * MONEY_PER_MILE / 120));
     speedDivisor = NORMAL_DIVISOR;
-    bagsRowY = 0;
-    stuntsRowY = 25;
-    totalRowY = 50;
     float stunts = 0;
     for (const auto& entry : bonusMap) stunts += entry.second.value * entry.second.moneyRate;
     stuntStep = std::max(5, static_cast<int>(stunts / 120));
-    showBagsRow = showStuntsRow = true;
     counting = false;
 }
 
@@ -150,32 +146,29 @@ void ScorePanel::updateDistance() {
 
     shownDistance += (distance - shownDistance) / speedDivisor;
     distanceCash = shownDistance * MONEY_PER_MILE;
-    float& timer = phaseTimers[PHASE_DISTANCE];
     if (target - shownDistance < 0.1f) {
         shownDistance = distance;
         distanceCash = distance * MONEY_PER_MILE;
-        timer += FRAME_TIME;
+        distanceTimer += FRAME_TIME;
     } else if (distance - shownDistance < 25) {
-        timer += FRAME_TIME;
+        distanceTimer += FRAME_TIME;
     }
-    if (timer > 1.5f) phase = (phase & ~PHASE_DISTANCE) | PHASE_BAGS;
+    if (distanceTimer > 1.5f) phase = (phase & ~PHASE_DISTANCE) | PHASE_BAGS;
 }
 
 void ScorePanel::updateBags() {
-    float& timer = phaseTimers[PHASE_BAGS];
-    timer += FRAME_TIME;
-    if (timer > 0.05f && bagsShown < bagsCollected) {
+    bagTimer += FRAME_TIME;
+    if (bagTimer > 0.05f && bagsShown < bagsCollected) {
         bagsShown += 1;
-        timer = 0;
+        bagTimer = 0;
     }
     if (bagsShown >= bagsCollected) phase = PHASE_STUNTS;
 }
 
 void ScorePanel::updateStunts() {
-    float& timer = phaseTimers[PHASE_STUNTS];
-    timer += FRAME_TIME;
-    if (timer > stuntInterval && !bonusMap.empty()) {
-        timer = 0;
+    stuntTimer += FRAME_TIME;
+    if (stuntTimer > stuntInterval && !bonusMap.empty()) {
+        stuntTimer = 0;
         const auto first = bonusMap.begin();
         stuntCash += first->second.value * first->second.moneyRate;
         bonusMap.erase(first);
@@ -207,11 +200,10 @@ void ScorePanel::updatePayments() {
         }
     }
     if (phase & PHASE_CASH_BAGS) {
-        float& timer = phaseTimers[PHASE_CASH_BAGS];
-        timer += FRAME_TIME;
-        if (timer > bagInterval) {
+        cashBagTimer += FRAME_TIME;
+        if (cashBagTimer > bagInterval) {
             if (bagsShown > 0) {
-                timer = 0;
+                cashBagTimer = 0;
                 bagsShown -= 1;
                 total += MONEY_BAG_VALUE;
             } else if (stuntCash > 0) {
@@ -351,13 +343,13 @@ void ScorePanel::renderResults(RenderManager& renderer) {
     renderer.pushState();
     renderer.translate(BONUS_TEXT_X, BONUS_TEXT_Y, 0);
     renderer.setColor(onUsaTour() ? USA_BLUE : COLOR_2);
-    if (showBagsRow) renderer.drawText(FONT_COMIC2, "Money Bags", 0, bagsRowY, ALIGN_RIGHT | ALIGN_BOTTOM);
-    if (showStuntsRow) renderer.drawText(FONT_COMIC2, "Stunts", 0, stuntsRowY, ALIGN_RIGHT | ALIGN_BOTTOM);
-    renderer.drawText(FONT_COMIC2, "Total Cash", 0, totalRowY, ALIGN_RIGHT | ALIGN_BOTTOM);
+    renderer.drawText(FONT_COMIC2, "Money Bags", 0, BAGS_ROW_Y, ALIGN_RIGHT | ALIGN_BOTTOM);
+    renderer.drawText(FONT_COMIC2, "Stunts", 0, STUNTS_ROW_Y, ALIGN_RIGHT | ALIGN_BOTTOM);
+    renderer.drawText(FONT_COMIC2, "Total Cash", 0, TOTAL_ROW_Y, ALIGN_RIGHT | ALIGN_BOTTOM);
 
     if (bagsShown > 0) {
         const float spacing = static_cast<float>(std::min(90 / bagsCollected, 10));
-        const Transform bag = placedAt(0, bagsRowY - 30, 0.35f);
+        const Transform bag = placedAt(0, BAGS_ROW_Y - 30, 0.35f);
         const auto drawBag = [&](float x) {
             Transform t = bag;
             t.posX = x;
@@ -369,15 +361,15 @@ void ScorePanel::renderResults(RenderManager& renderer) {
             drawBag(75 + spacing);
             renderer.pushState();
             renderer.setColor(COLOR_4);
-            renderer.drawText(FONT_COMIC2, strFormat("x %i", bagsShown), 90 + spacing, bagsRowY - 37,
+            renderer.drawText(FONT_COMIC2, strFormat("x %i", bagsShown), 90 + spacing, BAGS_ROW_Y - 37,
                               ALIGN_LEFT | ALIGN_CENTER);
             renderer.popState();
         }
     }
 
     const unsigned valueAlign = ALIGN_LEFT | ALIGN_CENTER;
-    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", bagsShown * MONEY_BAG_VALUE), 50, bagsRowY, valueAlign);
-    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", static_cast<int>(stuntCash)), 50, stuntsRowY, valueAlign);
+    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", bagsShown * MONEY_BAG_VALUE), 50, BAGS_ROW_Y, valueAlign);
+    renderer.drawText(FONT_COMICANDY, strFormat("+$%i", static_cast<int>(stuntCash)), 50, STUNTS_ROW_Y, valueAlign);
     if (counting) {
         const auto shake = [] { return static_cast<float>(std::rand() % 500 - 250) / 200; };
         const float dx = shake();
@@ -385,7 +377,7 @@ void ScorePanel::renderResults(RenderManager& renderer) {
     }
     renderer.drawText(FONT_COMICANDY,
                       strFormat("$%i", static_cast<int>(displayedTotal) + GameData::getInstance()->money), 50,
-                      totalRowY, valueAlign);
+                      TOTAL_ROW_Y, valueAlign);
     renderer.popState();
 }
 

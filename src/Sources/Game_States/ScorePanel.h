@@ -54,7 +54,6 @@ public:
     std::map<std::string, Bonus> bonusMap;  // by stunt name; emptied as the show counts it
     AnimatorFL bird;                        // the protagonist on the route arc
     int awardsUnlocked = 0;                 // awards granted in this flight
-    std::map<int, float> phaseTimers;       // seconds, by phase bit
     std::vector<AnimatorFL> countryMarkers;
     AnimatorFL stamp;
     int phase = 0;  // ScorePanelPhase bits
@@ -75,9 +74,9 @@ public:
     Button* retryButton = nullptr;
     Button* homeButton = nullptr;
     bool fastForward = false;
-    float bagsRowY = 0, stuntsRowY = 0, totalRowY = 0;
-    bool showBagsRow = false, showStuntsRow = false;
     std::vector<AnimatorFL> countryDots;
+    // Seconds in a phase: the distance's hold, the wait for the next bag, stunt line or bag paid in.
+    float distanceTimer = 0, bagTimer = 0, stuntTimer = 0, cashBagTimer = 0;
 
 private:
     // Everything is paid in: the buttons appear.
