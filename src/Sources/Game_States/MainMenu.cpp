@@ -1,6 +1,7 @@
 #include "Sources/Game_States/MainMenu.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "AppShell.h"
 #include "Framework/Debug_Helpers/SystemOut.h"
@@ -74,6 +75,13 @@ bool isHost(const std::string& host) {
 }  // namespace
 
 MainMenu* MainMenu::getInstance() { return spInstance; }
+
+std::array<AnimatedButtonToggle*, 5> MainMenu::selectable() const {
+    std::array<AnimatedButtonToggle*, 5> items{};
+    static_assert(std::size(WAYS) == items.size());
+    for (size_t i = 0; i < items.size(); ++i) items[i] = this->*WAYS[i].item;
+    return items;
+}
 
 bool MainMenu::initialize() {
     getSmallFont();

@@ -65,10 +65,8 @@ public:
     bool sortPending = false;
 
 private:
-    // The selectable items, in the order they are switched off and wound to their ends.
-    std::array<AnimatedButtonToggle*, 5> selectable() const {
-        return {shopItem, flyItem, aboutItem, optionsItem, travelerItem};
-    }
+    // The five selectable items, each possibly null.
+    std::array<AnimatedButtonToggle*, 5> selectable() const;
     void act(AnimatedButtonToggle* item, int state);
     void enterShop();
     void back();
