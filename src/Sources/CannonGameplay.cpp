@@ -47,18 +47,8 @@ CannonGameplay::CannonGameplay(Tolvo* protagonist) : protagonist(protagonist) {
     for (Prop* part : {barrelProp, baseProp1, baseProp2}) entities->addEntity(part);
 
     // The cannon's animation shows the bird in the barrel; the bird itself is not drawn until shot.
-    protagonist->animator.setAnim(TOLVO_ANIM_FLY, -1);
-    protagonist->updateLayers();
-    protagonist->x = 500;
-    protagonist->y = cliff - 100;
-    protagonist->released = false;
-
-    Game::sCameraFollowOffset = Game::sCameraFollowOffsetDest = _TPoint<float>(100, 180);
-    Game::sZoom = 0.8f;
-
-    Game* game = Game::getInstance();
-    game->clearHUDFlyingButtons();
-    game->hud->addButton("", LAUNCH_BUTTON_PLACE, 68, MSG_CANNON_AIM, 0, nullptr);
+    CatapultGameplay::seatBird(*protagonist, _TPoint<float>(500, cliff - 100), _TPoint<float>(100, 180), 68,
+                               MSG_CANNON_AIM);
     powerBar.position = _TPoint<float>(150, 160);
 }
 

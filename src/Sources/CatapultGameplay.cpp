@@ -44,18 +44,7 @@ CatapultGameplay::CatapultGameplay(Tolvo* protagonist) : protagonist(protagonist
     EntityManager::getInstance()->addEntity(catapultProp);
 
     // The catapult's animation shows the bird in the bucket; the bird itself is not drawn until thrown.
-    protagonist->animator.setAnim(TOLVO_ANIM_FLY, -1);
-    protagonist->updateLayers();
-    protagonist->released = false;
-
-    Game::sCameraFollowOffset = Game::sCameraFollowOffsetDest = _TPoint<float>(150, 130);
-    protagonist->x = 480;
-    protagonist->y = cliff - 150;
-    Game::sZoom = 0.8f;
-
-    Game* game = Game::getInstance();
-    game->clearHUDFlyingButtons();
-    game->hud->addButton("", LAUNCH_BUTTON_PLACE, 74, MSG_CATAPULT_FIRE, 0, nullptr);
+    seatBird(*protagonist, _TPoint<float>(480, cliff - 150), _TPoint<float>(150, 130), 74, MSG_CATAPULT_FIRE);
     powerBar.position = _TPoint<float>(150, 170);
 }
 
@@ -100,6 +89,20 @@ void CatapultGameplay::onGetMessage(Entity*, int message, int, void*) {
 
 void CatapultGameplay::render(RenderManager& renderer) {
     if (alive) powerBar.render(renderer);
+}
+
+void CatapultGameplay::seatBird(Tolvo& bird, _TPoint<float> seat, _TPoint<float> cameraOffset, int buttonFrame,
+                                int message) {
+    bird.animator.setAnim(TOLVO_ANIM_FLY, -1);
+    bird.updateLayers();
+    bird.x = seat.x;
+    bird.y = seat.y;
+    bird.released = false;
+    Game::sCameraFollowOffset = Game::sCameraFollowOffsetDest = cameraOffset;
+    Game::sZoom = 0.8f;
+    Game* game = Game::getInstance();
+    game->clearHUDFlyingButtons();
+    game->hud->addButton("", LAUNCH_BUTTON_PLACE, buttonFrame, message, 0, nullptr);
 }
 
 void CatapultGameplay::updateCatapultLayers(AnimatorFL& animator) { updateCostumeLayers(animator, "LayerContainer"); }

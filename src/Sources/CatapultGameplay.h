@@ -40,6 +40,10 @@ public:
     // and switched on inside it.
     static void updateCostumeLayers(AnimatorFL& animator, const std::string& containerName);
 
+    // Seats the bird in a launcher: posed to fly but held and not drawn, at seat, the camera on it at
+    // 0.8, and the launcher's one button (frame buttonFrame, sending message) in place of the flight buttons.
+    static void seatBird(Tolvo& bird, _TPoint<float> seat, _TPoint<float> cameraOffset, int buttonFrame, int message);
+
     Tolvo* protagonist;
     Prop* catapultProp;  // the entity manager's; held until the behaviour ends
     PowerBar powerBar;
