@@ -121,15 +121,19 @@ Tolvo* Tolvo::getInstance() {
 Tolvo::Tolvo() : groundY(World::sCliffY) {}
 
 Tolvo::~Tolvo() {
+    deleteBehaviours();
+    if (spInstance == this) spInstance = nullptr;
+}
+
+// ---------------------------------------------------------------- set-up and behaviours
+
+void Tolvo::deleteBehaviours() {
     // A behaviour's destructor may still talk to the bird (the rocket clears rocketOn), so each
     // pointer is cleared before its behaviour goes.
     for (Entity** behaviour :
          {&entranceBehaviour, &ingameBehaviour, &pendingEntranceBehaviour, &pendingIngameBehaviour})
         delete std::exchange(*behaviour, nullptr);
-    if (spInstance == this) spInstance = nullptr;
 }
-
-// ---------------------------------------------------------------- set-up and behaviours
 
 void Tolvo::initialize() {
     boostTimer = 0;
@@ -165,9 +169,7 @@ void Tolvo::initialize() {
     Game::sCameraSpeed.y = y - Game::sCameraFollowOffset.y / zoom - Game::sCamera.y;
     Game::sCamera.x += Game::sCameraSpeed.x;
     Game::sCamera.y += Game::sCameraSpeed.y;
-    for (Entity** behaviour :
-         {&entranceBehaviour, &ingameBehaviour, &pendingEntranceBehaviour, &pendingIngameBehaviour})
-        delete std::exchange(*behaviour, nullptr);
+    deleteBehaviours();
     endIngameBehaviour = false;
     entranceBehaviour = launch;
     collides = true;

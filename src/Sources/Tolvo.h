@@ -180,6 +180,8 @@ public:
     bool flightTipsShown = false;
 
 private:
+    // Deletes the launch and flight behaviours, current and pending.
+    void deleteBehaviours();
     // Drops a queued flight behaviour and has the current one end at the next behaviour update.
     void endFlightBehaviour();
     // The gear of a slow touchdown breaks and falls away.
