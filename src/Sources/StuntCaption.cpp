@@ -5,8 +5,8 @@
 
 namespace Framework {
 
-StuntCaption::StuntCaption(int animation, _TPoint<float> position, int count, std::string text)
-    : count(count), text(std::move(text)) {
+StuntCaption::StuntCaption(int animation, _TPoint<float> position, int count, const std::string& text)
+    : label(strFormat("x %i %s", count, text.c_str())) {
     animator = AnimatorFL(SPRITE_CAPTIONS, -1, 60);
     animator.setAnim(animation, -1);
     animator.play();
@@ -26,7 +26,7 @@ void StuntCaption::update() {
 
 void StuntCaption::render(RenderManager& renderer) {
     animator.render(renderer);
-    renderer.drawText(FONT_COMIC2, strFormat("x %i %s", count, text.c_str()), -40, 5, ALIGN_LEFT);
+    renderer.drawText(FONT_COMIC2, label, -40, 5, ALIGN_LEFT);
 }
 
 }  // namespace Framework
