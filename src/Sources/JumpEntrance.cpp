@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Sources/CatapultGameplay.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/HUD.h"
@@ -26,7 +27,7 @@ constexpr float START_ZOOM = 0.8f, RUN_ZOOM = 0.7f, RUN_ZOOM_X = 400, RUN_ZOOM_E
 JumpEntrance::JumpEntrance(Tolvo* protagonist) : protagonist(protagonist) {
     Game* game = Game::getInstance();
     game->clearHUDFlyingButtons();
-    game->hud->addButton("", _TPoint<float>(417, 257), 65, MSG_JUMP, 0, nullptr);
+    game->hud->addButton("", LAUNCH_BUTTON_PLACE, 65, MSG_JUMP, 0, nullptr);
     Game::sCameraFollowOffsetDest = _TPoint<float>(80, 160);
     Game::sZoom = START_ZOOM;
 }
