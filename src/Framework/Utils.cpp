@@ -120,14 +120,19 @@ std::string strFormat(std::string const* format, ...) {
 
 std::string format_arg_list(char const* format, va_list args) {
     if (!format) return std::string();
-    // Each attempt formats from its own copy of the arguments: a va_list is spent once used.
-    for (size_t size = 1024;; size *= 2) {
-        std::vector<char> buffer(size + 1, '\0');
+    // Each attempt formats from its own copy of the arguments: a va_list is spent once used. The first
+    // attempt goes to the stack, so that the short texts drawn every frame allocate nothing more.
+    char first[1024];
+    std::vector<char> heap;
+    char* buffer = first;
+    for (size_t size = sizeof first;; size *= 2) {
         va_list attempt;
         va_copy(attempt, args);
-        int needed = std::vsnprintf(buffer.data(), size, format, attempt);
+        int needed = std::vsnprintf(buffer, size, format, attempt);
         va_end(attempt);
         if (needed < 0) return std::string();
-        if (static_cast<size_t>(needed) < size) return std::string(buffer.data());
+        if (static_cast<size_t>(needed) < size) return std::string(buffer);
+        heap.assign(size * 2, '\0');
+        buffer = heap.data();
     }
 }
