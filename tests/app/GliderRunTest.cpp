@@ -101,8 +101,7 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
                 glidingSeen = true;
                 const Frame gliding = AppHarness::readFrame();
                 AppHarness::screenshot(gliding, "glider-1-gliding");
-                const _TPoint<float> seen((bird->x - Game::sCamera.x) * Game::sZoom,
-                                          (bird->y - Game::sCamera.y) * Game::sZoom + 40);
+                const _TPoint<float> seen = flight.birdOnScreen();
                 EXPECT_GT(AppHarness::pixelsLit(gliding, Rect(seen.x - 60, seen.y - 90, 60, 60)), 300) << "the kite";
             }
             if (!trailSeen && trailPuffs() >= 4) {

@@ -38,7 +38,7 @@ TEST(TolvoRun, ABirdWithNoGearRollsOffTheCliffComesToRestAndTheFlightEndsOnTheSc
     const Frame air = AppHarness::readFrame();
     AppHarness::screenshot(air, "flight-bird-falling");
     // The bird is drawn where the camera follows it: its offset on the screen, inside the zoom.
-    const _TPoint<float> seen((bird.x - Game::sCamera.x) * Game::sZoom, (bird.y - Game::sCamera.y) * Game::sZoom + 40);
+    const _TPoint<float> seen = flight.birdOnScreen();
     EXPECT_GT(AppHarness::pixelsLit(air, Rect(seen.x - 30, seen.y - 30, 60, 60)), 300) << seen.x << ", " << seen.y;
 
     // It crashes onto the strip, bounces and comes to rest; about 3 s later the flight is over.
@@ -51,7 +51,7 @@ TEST(TolvoRun, ABirdWithNoGearRollsOffTheCliffComesToRestAndTheFlightEndsOnTheSc
     const float restX = bird.x, stopped = bird.stoppedTimer;
     const Frame rest = AppHarness::readFrame();
     AppHarness::screenshot(rest, "flight-bird-at-rest");
-    const _TPoint<float> still((bird.x - Game::sCamera.x) * Game::sZoom, (bird.y - Game::sCamera.y) * Game::sZoom + 40);
+    const _TPoint<float> still = flight.birdOnScreen();
     EXPECT_GT(AppHarness::pixelsLit(rest, Rect(still.x - 30, still.y - 40, 60, 60)), 300) << still.x << ", " << still.y;
     EXPECT_EQ(flight.data().newAwards, 0);
 
@@ -91,7 +91,7 @@ TEST(TolvoRun, TheKiteOpenedInTheAirShowsOnTheBirdWithTheFlyGuideAndTheTiltTutor
     EXPECT_NE(bird.ingameBehaviour, nullptr);
     const Frame open = AppHarness::readFrame();
     AppHarness::screenshot(open, "flight-kite-open");
-    const _TPoint<float> seen((bird.x - Game::sCamera.x) * Game::sZoom, (bird.y - Game::sCamera.y) * Game::sZoom + 40);
+    const _TPoint<float> seen = flight.birdOnScreen();
     // The kite flies above and behind the bird; the tutorial stands above it.
     EXPECT_GT(AppHarness::pixelsLit(open, Rect(seen.x - 60, seen.y - 90, 60, 60)), 300) << "the kite";
     EXPECT_GT(AppHarness::pixelsDiffering(closed, open, Rect(0, 0, 480, 320)), 2000);
