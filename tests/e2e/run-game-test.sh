@@ -52,6 +52,15 @@ ended() {
   return $status
 }
 saves() { grep -c '^SAVING DATA\.\.\.$' out.txt; }
+# Waits for the program's end and checks that it ended with status 0, saved once, leaving the progress
+# file; the case is named by $1 in a failure.
+ended_saved_once() {
+  ended
+  local status=$?
+  [ $status -eq 0 ] || fail "$1: exit status $status, not 0"
+  [ "$(saves)" = 1 ] || fail "$1: saved $(saves) times, not once"
+  [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "$1: no progress file"
+}
 # A 32-bit field of the saved progress file at a byte offset.
 field() { od -An -t d4 -j "$1" -N 4 data/GameData.dat | tr -d ' '; }
 # The indexes of the set flags of the saved progress file's table of 128 at a byte offset.
@@ -261,11 +270,7 @@ exit-signals)
       [ $mode = script ] || grep -q '^Keys: ' out.txt || fail "window: no key map, so no window"
       [ -e data/GameData.dat ] && fail "$mode: saved before the end"
       kill -$signal "$pid"
-      ended
-      status=$?
-      [ $status -eq 0 ] || fail "$mode, SIG$signal: exit status $status, not 0"
-      [ "$(saves)" = 1 ] || fail "$mode, SIG$signal: saved $(saves) times, not once"
-      [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "$mode, SIG$signal: no progress file"
+      ended_saved_once "$mode, SIG$signal"
     done
   done
   ;;
@@ -308,11 +313,7 @@ window)
   "$xinput" wait 60 || fail "no second window"
   wait_for "time: 30" err.txt || fail "the first logo did not run"
   "$xinput" close || fail "no WM_DELETE_WINDOW sent"
-  ended
-  status=$?
-  [ $status -eq 0 ] || fail "WM_DELETE_WINDOW: exit status $status, not 0"
-  [ "$(saves)" = 1 ] || fail "WM_DELETE_WINDOW: saved $(saves) times, not once"
-  [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "WM_DELETE_WINDOW: no progress file"
+  ended_saved_once WM_DELETE_WINDOW
   if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
     mkdir -p "$TOLVO_BINARY_DIR/screenshots/window" && cp window-flight.png "$TOLVO_BINARY_DIR/screenshots/window/"
   fi
