@@ -72,10 +72,7 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
     EXPECT_NEAR(total, 13 * panel->shownDistance + 12 * 250 + 2 * 1500, 0.5f);
 
     const int flights = flight.data().flights;
-    printedBy([&] {
-        flight.tap(144, 294);
-        flight.framesUntil([&] { return flight.isOn(MainApp::STATE_GAME) && flight.flightState() == GAME_INTRO; }, 300);
-    });
+    printedBy([&] { flight.retry(); });
     ASSERT_TRUE(flight.isOn(MainApp::STATE_GAME));
     EXPECT_EQ(flight.flightState(), GAME_INTRO) << "a fresh flight";
     EXPECT_EQ(flight.app()->mCurrentSong, MainApp::SONG_CUTSCENE);

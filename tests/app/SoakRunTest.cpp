@@ -60,9 +60,7 @@ TEST(SoakRun, AHundredFlightsInARowThroughRetryKeepTheirMemory) {
             break;
         }
         printedBy([&] {
-            flight.tap(144, 294);  // Retry
-            flight.framesUntil([&] { return flight.isOn(MainApp::STATE_GAME) && flight.flightState() == GAME_INTRO; },
-                               300);
+            flight.retry();
             // The mentor talks before some flights.
             flight.framesUntilState(GAME_FLYING, 1200, [&](int f) {
                 if (f % 10 == 0 && flight.tipShown()) flight.tap(240, 160);

@@ -91,6 +91,13 @@ public:
         return framesUntil([&] { return flightState() == s; }, limit, look);
     }
 
+    // Retry on the score panel, then frames until the new flight's intro runs, at most limit; the frames run.
+    int retry(int limit = 300) {
+        tap(144, 294);
+        return framesUntil(
+            [&] { return isOn(Framework::MainApp::STATE_GAME) && flightState() == Framework::GAME_INTRO; }, limit);
+    }
+
     // Where the bird is drawn: its place relative to the camera, inside the camera zoom.
     Framework::_TPoint<float> birdOnScreen() const {
         using Framework::Game;
