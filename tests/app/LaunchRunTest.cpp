@@ -21,9 +21,6 @@ using namespace Framework;
 
 namespace {
 
-// The launch buttons' middle.
-constexpr float BUTTON_X = 417 + 20, BUTTON_Y = 257 + 20;
-
 // A catapult flight whose button is pressed when the gauge shows power: the bird leaves along the
 // catapult's angle at the speed of that power, and the flight goes on until the catapult has gone.
 void throwAt(float power, const std::string& name) {
@@ -42,7 +39,7 @@ void throwAt(float power, const std::string& name) {
     printedBy([&] { flight.framesUntil([&] { return catapult->powerBar.power == power; }, 200); });
     ASSERT_EQ(catapult->powerBar.power, power);
     AppHarness::screenshot(name + "-waiting");
-    printedBy([&] { flight.tap(BUTTON_X, BUTTON_Y); });
+    printedBy([&] { flight.tapLaunchButton(); });
     EXPECT_TRUE(catapult->powerBar.stopped);
     EXPECT_EQ(flight.game()->hud->findButton(MSG_CATAPULT_FIRE), nullptr) << "the flight buttons instead";
 
@@ -86,7 +83,7 @@ TEST(LaunchRun, TheCannonLockedMidSwingShootsTheBirdAlongItsBarrel) {
     printedBy([&] { flight.framesUntil([&] { return cannon->swingFrames >= 44; }, 400); });
     AppHarness::screenshot("launch-cannon-aiming");
     printedBy([&] {
-        flight.tap(BUTTON_X, BUTTON_Y);
+        flight.tapLaunchButton();
         flight.frames(1);
     });
     ASSERT_EQ(cannon->phase, CANNON_LOCKED);
@@ -98,7 +95,7 @@ TEST(LaunchRun, TheCannonLockedMidSwingShootsTheBirdAlongItsBarrel) {
     EXPECT_GT(cannon->powerBar.power, 0) << "the gauge swings once the aim is locked";
     AppHarness::screenshot("launch-cannon-locked");
 
-    printedBy([&] { flight.tap(BUTTON_X, BUTTON_Y); });
+    printedBy([&] { flight.tapLaunchButton(); });
     EXPECT_EQ(flight.game()->hud->findButton(MSG_CANNON_FIRE), nullptr) << "the flight buttons instead";
     printedBy([&] { flight.framesUntil([&] { return bird.released; }, 600); });
     ASSERT_TRUE(bird.released);

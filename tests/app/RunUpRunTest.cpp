@@ -13,9 +13,6 @@ using namespace Framework;
 
 namespace {
 
-// Where the jump button is tapped: inside its 40 x 40 square at (417, 257).
-const _TPoint<float> JUMP_BUTTON(437, 277);
-
 // The grass on the cliff top.
 constexpr uint32_t GRASS = 0x5FAF48;
 
@@ -54,7 +51,7 @@ TEST(RunUpRun, ABirdWithNothingBoughtLeapsFromTheCliffOnTheJumpButtonAndLandsFar
 
     // The jump button, pressed past x 550: the full jump, which crouches for half a second, then
     // leaps off at 6 units a frame, seen as it leaves the cliff top, and rises high over the edge.
-    printedBy([&] { flight.tap(JUMP_BUTTON.x, JUMP_BUTTON.y); });
+    printedBy([&] { flight.tapLaunchButton(); });
     EXPECT_EQ(bird.animator.currentAnim, TOLVO_ANIM_JUMP);
     const float pressedAt = bird.x;
     printedBy([&] { flight.framesUntil([&] { return bird.vy < 0; }, 60); });
@@ -125,7 +122,7 @@ TEST(RunUpRun, TheTrampolinesOwnerBouncesOffItHighIntoTheAirWithTheGaugesShowing
     // A short jump from x 400 comes down onto the trampoline.
     printedBy([&] { flight.framesUntil([&] { return bird.x >= 400; }, 400); });
     AppHarness::screenshot("trampoline-1-run");
-    printedBy([&] { flight.tap(JUMP_BUTTON.x, JUMP_BUTTON.y); });
+    printedBy([&] { flight.tapLaunchButton(); });
     EXPECT_EQ(bird.animator.currentAnim, TOLVO_ANIM_SHORT_JUMP);
     printedBy([&] { flight.framesUntil([&] { return !trampoline->collides; }, 200); });
     ASSERT_FALSE(trampoline->collides) << "bounced";

@@ -80,11 +80,15 @@ public:
         if (!catapult) return false;
         printedBy([&] {
             framesUntil([&] { return catapult->powerBar.power == 100; }, 200);
-            tap(417 + 20, 257 + 20);
+            tapLaunchButton();
             framesUntil([&] { return bird()->entranceBehaviour == nullptr; }, 600);
         });
         return bird()->released && !bird()->entranceBehaviour;
     }
+
+    // A tap in the middle of the launch's one button, the 40 x 40 square at (417, 257): the run-up's jump,
+    // the catapult's throw, the cannon's aim and shot.
+    void tapLaunchButton() { tap(417 + 20, 257 + 20); }
 
     // Frames until the flight is in the state s, at most limit; the frames run.
     int framesUntilState(int s, int limit, const std::function<void(int frame)> &look = nullptr) {
