@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -162,54 +163,42 @@ void RenderManager::forgetGLState() {
 }
 
 void RenderManager::setGLColor(float r, float g, float b, float a) {
-    float* c = mGL.rgba;
-    if (mGL.color && c[0] == r && c[1] == g && c[2] == b && c[3] == a) return;
+    const std::array<float, 4> rgba = {r, g, b, a};
+    if (mGL.rgba == rgba) return;
     drawQueued();
     glColor4f(r, g, b, a);
-    c[0] = r;
-    c[1] = g;
-    c[2] = b;
-    c[3] = a;
-    mGL.color = true;
+    mGL.rgba = rgba;
 }
 
 void RenderManager::setGLBlend(unsigned int source, unsigned int destination) {
-    unsigned int* f = mGL.blendFunction;
-    if (mGL.blend && f[0] == source && f[1] == destination) return;
+    const std::array<unsigned int, 2> function = {source, destination};
+    if (mGL.blendFunction == function) return;
     drawQueued();
     glBlendFunc(source, destination);
-    f[0] = source;
-    f[1] = destination;
-    mGL.blend = true;
+    mGL.blendFunction = function;
 }
 
 void RenderManager::setGLScissor(int x, int y, int w, int h) {
-    int* b = mGL.box;
-    if (mGL.scissor && b[0] == x && b[1] == y && b[2] == w && b[3] == h) return;
+    const std::array<int, 4> box = {x, y, w, h};
+    if (mGL.box == box) return;
     drawQueued();
     glScissor(x, y, w, h);
-    b[0] = x;
-    b[1] = y;
-    b[2] = w;
-    b[3] = h;
-    mGL.scissor = true;
+    mGL.box = box;
 }
 
 void RenderManager::bindTexture(unsigned int texture) {
-    if (mGL.texture && mGL.boundTexture == texture) return;
+    if (mGL.boundTexture == texture) return;
     drawQueued();
     glBindTexture(GL_TEXTURE_2D, texture);
     mGL.boundTexture = texture;
-    mGL.texture = true;
 }
 
 void RenderManager::loadModelView() {
     // Compared by value: a matrix built again the same way is the same matrix.
-    if (mGL.matrix && mGL.modelView == mModelView.top()) return;
+    if (mGL.modelView == mModelView.top()) return;
     drawQueued();
     glLoadMatrixf(mModelView.top().data());
     mGL.modelView = mModelView.top();
-    mGL.matrix = true;
 }
 
 void RenderManager::queueQuad(Quad const& q, unsigned int texture) {
@@ -392,7 +381,7 @@ void RenderManager::fillRectVertexColored(float const& x, float const& y, float 
     mModelView.translate(t.x, t.y, t.z);
     beginUntextured();
     drawColored(GL_TRIANGLE_FAN, 2, vertices, colors, 4);
-    mGL.color = false;  // GL leaves its current colour undefined after a colour array
+    mGL.rgba.reset();  // GL leaves its current colour undefined after a colour array
     mModelView.pop();
     updateColorMultiply();
 }
@@ -412,7 +401,7 @@ void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2
     beginUntextured();
     glLineWidth(width);
     drawColored(GL_LINES, 3, vertices, colors, 2);
-    mGL.color = false;
+    mGL.rgba.reset();
 }
 
 void RenderManager::drawLineEX(float const& x1, float const& y1, float const& x2, float const& y2,
@@ -450,7 +439,7 @@ void RenderManager::drawLineStack() {
     beginUntextured();
     glLineWidth(1);
     drawColored(GL_LINES, 3, mLineVertices.data(), mLineColors.data(), static_cast<GLsizei>(mLineVertices.size() / 3));
-    mGL.color = false;
+    mGL.rgba.reset();
     std::vector<float>().swap(mLineVertices);
     std::vector<float>().swap(mLineColors);
 }

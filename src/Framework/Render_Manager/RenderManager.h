@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,12 +221,12 @@ private:
 
     // What GL holds, as far as the renderer set it; nothing is known after forgetGLState.
     struct KnownGL {
-        bool color = false, blend = false, scissor = false, texture = false, matrix = false, arrays = false;
-        float rgba[4] = {};
-        unsigned int blendFunction[2] = {};
-        int box[4] = {};
-        unsigned int boundTexture = 0;
-        MatrixStack::Matrix modelView = {};
+        std::optional<std::array<float, 4>> rgba;
+        std::optional<std::array<unsigned int, 2>> blendFunction;
+        std::optional<std::array<int, 4>> box;
+        std::optional<unsigned int> boundTexture;
+        std::optional<MatrixStack::Matrix> modelView;
+        bool arrays = false;
     } mGL;
 };
 
