@@ -5,13 +5,10 @@
 // Prints the per-frame costs, their ratios and the renderer's GL calls of a frame; with valgrind
 // on the PATH also the main thread's instructions of one frame of each.
 
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <GLES/gl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "Callgrind.h"
 #include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/Image.h"
@@ -186,11 +184,6 @@ std::vector<unsigned char> picture() {
     return pixels;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // Milliseconds a frame of each drawing, the drawings taking turns: frame i starts with drawing
 // i mod n and goes round.
 std::vector<double> takingTurns(const std::vector<std::function<void()>>& draws) {
@@ -205,7 +198,7 @@ std::vector<double> takingTurns(const std::vector<std::function<void()>>& draws)
             if (i >= WARM_UP) spent[which].push_back(took.count());
         }
     std::vector<double> medians;
-    for (const std::vector<double>& s : spent) medians.push_back(median(s));
+    for (const std::vector<double>& s : spent) medians.push_back(bench::percentile(s, 0.5));
     return medians;
 }
 
@@ -229,11 +222,7 @@ int main(int argc, char** argv) {
         if (!gl.ok()) {
             status = 1;
         } else {
-            // The loading logs are not part of the report.
-            std::fflush(stdout);
-            const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO), quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
+            const bench::Quiet quiet;  // the loading logs are not part of the report
             RenderManager& renderer = *RenderManager::getInstance();
             renderer.pushState();
             renderer.popState();
@@ -265,12 +254,6 @@ int main(int argc, char** argv) {
                 same = pictures[1] == pictures[0] && pictures[2] == pictures[0];
                 quadCount = quads.size();
             }
-            std::fflush(stdout);
-            dup2(out, STDOUT_FILENO);
-            dup2(err, STDERR_FILENO);
-            close(out);
-            close(err);
-            close(quiet);
         }
     }
     fs::current_path(start);

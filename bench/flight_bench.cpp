@@ -12,8 +12,6 @@
 // itself once more under callgrind and reports the main thread's instructions of one frame.
 
 #include <GLES/gl.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench.h"
 #include "Callgrind.h"
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Sources/Entity.h"
@@ -36,6 +35,7 @@
 
 using namespace Framework;
 using Clock = std::chrono::steady_clock;
+using bench::percentile;
 
 namespace {
 
@@ -227,12 +227,6 @@ struct Stats {
     double quads = 0, textureRuns = 0, stateRuns = 0, anyColorRuns = 0, entities = 0, drawn = 0;
 };
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
 // The bird held in the air at a steady speed; fast adds a push past its speed limit, so that the
 // camera runs above the blurring speed.
 void keepFlying(Tolvo& bird, bool fast, int frame) {
@@ -282,17 +276,7 @@ void runCase(FlightHarness& flight, bool fast, int frames, Stats& s) {
         if (!captured) {
             s.update.push_back(update);
             s.render.push_back(render);
-            const GlCallCounts& c = GlCalls::counts();
-            s.calls.draws += c.draws;
-            s.calls.triangles += c.triangles;
-            s.calls.binds += c.binds;
-            s.calls.scissors += c.scissors;
-            s.calls.blends += c.blends;
-            s.calls.colors += c.colors;
-            s.calls.matrices += c.matrices;
-            s.calls.pointers += c.pointers;
-            s.calls.switches += c.switches;
-            s.calls.others += c.others;
+            s.calls += GlCalls::counts();
             ++s.timedFrames;
             countEntities(s);
             continue;
@@ -460,14 +444,10 @@ void reportInstructions(const char* self) {
 int main(int argc, char** argv) {
     const bool instructions = callgrind::measuring(argc, argv);
     const int frames = !instructions && argc > 1 ? std::max(4, std::atoi(argv[1])) : 600;
-    std::fflush(stdout);
-    // The game's log is not part of the report.
-    const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO), quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
     int status = 0;
     Stats slow, fast;
     {
+        const bench::Quiet quiet;  // the game's log is not part of the report
         FlightHarness flight;
         if (!flight.ok() || !enterTheAir(flight, !instructions)) {
             status = 1;
@@ -478,9 +458,6 @@ int main(int argc, char** argv) {
             runCase(flight, true, frames / 2, fast);
         }
     }
-    std::fflush(stdout);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
     if (status != 0) {
         std::fprintf(stderr, "flight_bench: the flight could not be set up\n");
         return status;

@@ -31,6 +31,19 @@ struct GlCallCounts {
     long switches = 0;   // enable and disable, of server and client states
     long others = 0;     // line width, clear, clear colour, matrix mode
     long total() const { return draws + binds + scissors + blends + colors + matrices + pointers + switches + others; }
+    GlCallCounts& operator+=(const GlCallCounts& o) {
+        draws += o.draws;
+        triangles += o.triangles;
+        binds += o.binds;
+        scissors += o.scissors;
+        blends += o.blends;
+        colors += o.colors;
+        matrices += o.matrices;
+        pointers += o.pointers;
+        switches += o.switches;
+        others += o.others;
+        return *this;
+    }
 };
 
 // One vertex of a draw, placed by the model-view matrix in force (logical units), with its
