@@ -162,43 +162,33 @@ void RenderManager::forgetGLState() {
     mGL = KnownGL();
 }
 
-void RenderManager::setGLColor(float r, float g, float b, float a) {
-    const std::array<float, 4> rgba = {r, g, b, a};
-    if (mGL.rgba == rgba) return;
+template <typename T>
+bool RenderManager::changes(std::optional<T>& held, T const& value) {
+    if (held == value) return false;
     drawQueued();
-    glColor4f(r, g, b, a);
-    mGL.rgba = rgba;
+    held = value;
+    return true;
+}
+
+void RenderManager::setGLColor(float r, float g, float b, float a) {
+    if (changes(mGL.rgba, {r, g, b, a})) glColor4f(r, g, b, a);
 }
 
 void RenderManager::setGLBlend(unsigned int source, unsigned int destination) {
-    const std::array<unsigned int, 2> function = {source, destination};
-    if (mGL.blendFunction == function) return;
-    drawQueued();
-    glBlendFunc(source, destination);
-    mGL.blendFunction = function;
+    if (changes(mGL.blendFunction, {source, destination})) glBlendFunc(source, destination);
 }
 
 void RenderManager::setGLScissor(int x, int y, int w, int h) {
-    const std::array<int, 4> box = {x, y, w, h};
-    if (mGL.box == box) return;
-    drawQueued();
-    glScissor(x, y, w, h);
-    mGL.box = box;
+    if (changes(mGL.box, {x, y, w, h})) glScissor(x, y, w, h);
 }
 
 void RenderManager::bindTexture(unsigned int texture) {
-    if (mGL.boundTexture == texture) return;
-    drawQueued();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    mGL.boundTexture = texture;
+    if (changes(mGL.boundTexture, texture)) glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void RenderManager::loadModelView() {
     // Compared by value: a matrix built again the same way is the same matrix.
-    if (mGL.modelView == mModelView.top()) return;
-    drawQueued();
-    glLoadMatrixf(mModelView.top().data());
-    mGL.modelView = mModelView.top();
+    if (changes(mGL.modelView, mModelView.top())) glLoadMatrixf(mModelView.top().data());
 }
 
 void RenderManager::queueQuad(Quad const& q, unsigned int texture) {

@@ -196,6 +196,10 @@ private:
     static void logError(int line, std::string const& text);
     void drawLineOfText(Font* font, char const* line, size_t length, Transform const& t);
 
+    // Whether a value changes what GL holds; if so, the quads waiting under the old one are drawn
+    // and the value is kept.
+    template <typename T>
+    bool changes(std::optional<T>& held, T const& value);
     // The GL calls, each made only when it changes what GL holds; a change first draws the quads
     // waiting under the old state.
     void setGLColor(float r, float g, float b, float a);
