@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -420,6 +422,7 @@ TEST_F(Progress, SavesKilledAtRandomMomentsLeaveAWholeFile) {
         lastSeen = money;
         load();
         EXPECT_EQ(record()->money, money);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file("GameData.dat.tmp")))) << "round " << round;
     }
 }
 
@@ -537,6 +540,208 @@ TEST_F(Progress, ALinkedFileIsSavedWhereTheLinkPoints) {
         EXPECT_FALSE(fs::exists(c.target.string() + ".tmp"));
         EXPECT_FALSE(fs::exists(file("GameData.dat.tmp")));
         fs::remove(file());
+    }
+}
+
+namespace {
+
+std::string recordImage() { return std::string(reinterpret_cast<const char*>(GameData::getInstance()), 492); }
+
+// A file by its bytes, in words when they are exactly those of the stored game or of the record.
+std::string describeFile(const std::string& bytes) {
+    if (bytes == storedGame().bytes) return "the stored game";
+    if (bytes == recordImage()) return "the record as saved";
+    return "file " + bytes;
+}
+
+// Everything under the run folder, as loads and saves leave it: a file by its bytes, a link by where
+// it leads ("link to ..."), anything else by its kind.
+std::map<std::string, std::string> runFolderContents() {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+        std::string& what = contents[entry.path().lexically_relative(".").string()];
+        switch (entry.symlink_status().type()) {
+            case fs::file_type::symlink: what = "link to " + fs::read_symlink(entry.path()).string(); break;
+            case fs::file_type::regular: what = describeFile(readFile(entry.path())); break;
+            case fs::file_type::fifo: what = "pipe"; break;
+            case fs::file_type::character: what = "device"; break;
+            case fs::file_type::directory: what = "folder"; break;
+            default: what = "something else";
+        }
+    }
+    return contents;
+}
+
+// Makes files and links described as runFolderContents describes them.
+void place(const std::map<std::string, std::string>& contents) {
+    for (const auto& [name, what] : contents) {
+        if (what.rfind("file ", 0) == 0) writeFile(name, what.substr(5));
+        if (what.rfind("link to ", 0) == 0) fs::create_symlink(what.substr(8), name);
+    }
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A fresh folder beside the data folder for what links lead to.
+void freshElsewhere() {
+    fs::remove_all("elsewhere");
+    fs::create_directory("elsewhere");
+}
+
+}  // namespace
+
+// Whatever the progress file's name leads to, when it is no regular file, is neither read, moved nor
+// saved over: a new game starts and every save says once that it does not save.
+TEST_F(Progress, NothingButARegularFileIsSavedOver) {
+    const struct {
+        const char* kind;
+        // Makes what the progress file's name leads to; false when this system does not allow it.
+        bool (*make)();
+    } cases[] = {
+        {"pipe", [] { return mkfifo("data/GameData.dat", 0644) == 0; }},
+        {"link to a pipe",
+         [] { return mkfifo("elsewhere/pipe", 0644) == 0 && symlink("../elsewhere/pipe", "data/GameData.dat") == 0; }},
+        {"link to a link to a pipe",
+         [] {
+             return mkfifo("elsewhere/pipe", 0644) == 0 && symlink("pipe", "elsewhere/hop") == 0 &&
+                    symlink("../elsewhere/hop", "data/GameData.dat") == 0;
+         }},
+        {"link to a folder",
+         [] { return mkdir("elsewhere/folder", 0755) == 0 && symlink("../elsewhere/folder", "data/GameData.dat") == 0; }},
+        // The null device's numbers: harmless to write, and a save that replaced it would show.
+        {"link to a device",
+         [] {
+             return mknod("elsewhere/null", S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    symlink("../elsewhere/null", "data/GameData.dat") == 0;
+         }},
+    };
+    std::string refused;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        startTour(TOUR_CLASSIC);
+        freshElsewhere();
+        if (!c.make()) {
+            refused += std::string(refused.empty() ? "" : ", ") + c.kind + " (" + std::strerror(errno) + ")";
+            continue;
+        }
+        const auto before = runFolderContents();
+        alarm(20);  // a load or save that blocks on a pipe ends the test instead of hanging it
+        const std::string loadLog = load();
+        alarm(0);
+        EXPECT_NE(loadLog.find("-> The progress file is not a regular file: starting a new game"), std::string::npos)
+            << loadLog;
+        expectNewGame();
+        record()->money = 77;
+        alarm(20);
+        EXPECT_FALSE(save());
+        alarm(0);
+        EXPECT_EQ(occurrences(lastLog, "-> Not saving over "), 1u) << lastLog;
+        EXPECT_NE(lastLog.find("//data/GameData.dat: it is not a regular file\n"), std::string::npos) << lastLog;
+        EXPECT_EQ(runFolderContents(), before);
+    }
+    if (!refused.empty()) GTEST_SKIP() << "this system refused to make: " << refused;
+}
+
+// A link the player made stays a link: a save writes where it leads, creating the file there when
+// there is none, and a file it leads to that cannot be used is kept aside beside that file.
+TEST_F(Progress, ALinkStaysALinkAndNoBytesAreLost) {
+    const struct {
+        const char* kind;
+        const char* leadsTo;
+        std::map<std::string, std::string> there;  // what the link finds
+        bool saved;
+        std::map<std::string, std::string> after;  // in elsewhere/ after a load and a save
+    } cases[] = {
+        {"dangling", "../elsewhere/progress", {}, true, {{"elsewhere/progress", "the record as saved"}}},
+        {"dangling into no folder", "../nowhere/progress", {}, false, {}},
+        {"to a short file",
+         "../elsewhere/progress",
+         {{"elsewhere/progress", "file short"}},
+         true,
+         {{"elsewhere/progress", "the record as saved"}, {"elsewhere/progress.bad", "file short"}}},
+        {"to a link to a short file",
+         "../elsewhere/hop",
+         {{"elsewhere/progress", "file short"}, {"elsewhere/hop", "link to progress"}},
+         true,
+         {{"elsewhere/hop", "link to progress"},
+          {"elsewhere/progress", "the record as saved"},
+          {"elsewhere/progress.bad", "file short"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        startTour(TOUR_CLASSIC);
+        freshElsewhere();
+        place(c.there);
+        fs::create_symlink(c.leadsTo, file());
+        load();
+        expectNewGame();
+        EXPECT_EQ(save(), c.saved) << lastLog;
+
+        std::map<std::string, std::string> expected = {
+            {"data", "folder"}, {"data/GameData.dat", std::string("link to ") + c.leadsTo}, {"elsewhere", "folder"}};
+        expected.insert(c.after.begin(), c.after.end());
+        EXPECT_EQ(runFolderContents(), expected);
+    }
+}
+
+// Whatever already holds the temporary file's name, a link, a hard link to another file or a file a
+// save left, is removed, never written through.
+TEST_F(Progress, ATemporaryFileAlreadyThereIsNeverWrittenThrough) {
+    const struct {
+        const char* kind;
+        bool linked;  // the progress file is a link to elsewhere/progress
+        void (*place)(const char* temporary);
+    } cases[] = {
+        {"link", false, [](const char* t) { fs::create_symlink("../elsewhere/victim", t); }},
+        {"dangling link", false, [](const char* t) { fs::create_symlink("../elsewhere/none", t); }},
+        {"hard link", false, [](const char* t) { fs::create_hard_link("elsewhere/victim", t); }},
+        {"link beside a linked file", true, [](const char* t) { fs::create_symlink("victim", t); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        startTour(TOUR_CLASSIC);
+        freshElsewhere();
+        writeFile("elsewhere/victim", "precious");
+        const fs::path progress = c.linked ? fs::path("elsewhere/progress") : file();
+        writeFile(progress, storedGame().bytes);
+        if (c.linked) fs::create_symlink("../elsewhere/progress", file());
+        load();
+        c.place((progress.string() + ".tmp").c_str());
+        record()->money = 4321;
+        ASSERT_TRUE(save()) << lastLog;
+
+        std::map<std::string, std::string> expected = {
+            {"data", "folder"}, {"elsewhere", "folder"}, {"elsewhere/victim", "file precious"}};
+        expected[progress.string()] = "the record as saved";
+        if (c.linked) expected["data/GameData.dat"] = "link to ../elsewhere/progress";
+        EXPECT_EQ(runFolderContents(), expected);
+        EXPECT_EQ(i32At(readFile(progress), 12), 4321);
+    }
+}
+
+// A save killed between writing its temporary file and renaming it leaves the temporary behind;
+// the next start removes it and loads the whole file that stayed.
+TEST_F(Progress, ATemporaryFileLeftByASaveCutShortIsRemovedAtTheNextStart) {
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "plain");
+        startTour(TOUR_CLASSIC);
+        freshElsewhere();
+        const fs::path progress = linked ? fs::path("elsewhere/progress") : file();
+        writeFile(progress, storedGame().bytes);
+        writeFile(progress.string() + ".tmp", storedGame().bytes.substr(0, 200));
+        if (linked) fs::create_symlink("../elsewhere/progress", file());
+        const std::string log = load();
+        EXPECT_EQ(record()->money, 1234);
+        EXPECT_EQ(occurrences(log, "-> Removed "), 1u) << log;
+
+        std::map<std::string, std::string> expected = {
+            {"data", "folder"}, {"elsewhere", "folder"}, {progress.string(), "the stored game"}};
+        if (linked) expected["data/GameData.dat"] = "link to ../elsewhere/progress";
+        EXPECT_EQ(runFolderContents(), expected);
     }
 }
 

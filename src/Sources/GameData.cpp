@@ -164,12 +164,18 @@ std::set<std::string>& pathsNotToReplace() {
     return sPaths;
 }
 
+// Anything at all at path, a dangling link included.
+bool somethingAt(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 // Moves a progress file that cannot be loaded out of the way without overwriting anything; false
 // when it stays where it is.
 bool keepAside(const std::string& path) {
     for (int n = 0; n < 1000; ++n) {
         const std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : "");
-        if (::access(aside.c_str(), F_OK) == 0) continue;
+        if (somethingAt(aside)) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) {
             log("-> Kept the unusable progress file as " + aside);
             return true;
@@ -181,14 +187,37 @@ bool keepAside(const std::string& path) {
     return false;
 }
 
-// A progress file reached through a symbolic link is replaced where the link points, so the link stays.
-std::string replacedPath(const std::string& path) {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;  // no file there yet
-    const std::string resolved(real);
-    std::free(real);
-    return resolved;
+constexpr int MAX_LINK_HOPS = 40;  // as many as the system itself follows
+
+// Where a save of the progress file at path lands: path itself or, through the symbolic links it
+// names, the name they lead to, so that the links stay. Empty, with the log line that says why, when
+// what is there is no regular file (a pipe, a device, a folder) or cannot be reached.
+std::string saveDestination(const std::string& path, std::string& refusal) {
+    const auto failed = [&](const char* step, int error) {
+        refusal = "-> Saving " + path + " failed (" + step + "): " + std::strerror(error) + "; the old file stays";
+        return std::string();
+    };
+    std::string destination = path;
+    for (int hop = 0; hop <= MAX_LINK_HOPS; ++hop) {
+        struct stat info;
+        if (::lstat(destination.c_str(), &info) != 0)
+            return errno == ENOENT ? destination : failed("reach", errno);  // nothing there: a file is made
+        if (S_ISREG(info.st_mode)) return destination;
+        if (!S_ISLNK(info.st_mode)) {
+            refusal = "-> Not saving over " + path + ": it is not a regular file";
+            return "";
+        }
+        char target[4096];
+        const ssize_t length = ::readlink(destination.c_str(), target, sizeof target);
+        if (length < 0) return failed("link", errno);
+        if (length == static_cast<ssize_t>(sizeof target)) return failed("link", ENAMETOOLONG);
+        const std::string next(target, static_cast<size_t>(length));
+        destination = next[0] == '/' ? next : destination.substr(0, destination.rfind('/') + 1) + next;
+    }
+    return failed("reach", ELOOP);
 }
+
+std::string temporaryOf(const std::string& destination) { return destination + ".tmp"; }
 
 // LOADED: the record holds the file's first 492 bytes. MISSING: there is no file. UNUSABLE: what is
 // there is no progress file (a folder, a pipe) and stays where it is. KEEP_ASIDE: a progress file
@@ -272,13 +301,18 @@ void GameData::resetAwards() {
 }
 
 void GameData::load(const std::string& name) {
-    std::string path;
+    std::string path, refusal;
     GameData read{};
-    const ReadResult result = progressPath(name, path) ? readRecord(path, read) : ReadResult::MISSING;
-    if (result != ReadResult::KEEP_ASIDE || keepAside(path))
-        pathsNotToReplace().erase(path);
+    const bool havePath = progressPath(name, path);
+    const ReadResult result = havePath ? readRecord(path, read) : ReadResult::MISSING;
+    // Through a link, the file it leads to is the one kept aside, beside itself: the link stays.
+    const std::string destination = havePath ? saveDestination(path, refusal) : "";
+    if (!destination.empty() && ::unlink(temporaryOf(destination).c_str()) == 0)
+        log("-> Removed " + temporaryOf(destination) + ", left by a save that was cut short");
+    if (result != ReadResult::KEEP_ASIDE || keepAside(destination))
+        pathsNotToReplace().erase(destination);
     else
-        pathsNotToReplace().insert(path);
+        pathsNotToReplace().insert(destination);
     if (result == ReadResult::LOADED) {
         log("-> DATA LOADED SUCCESFULLY");
         *this = read;
@@ -316,13 +350,20 @@ bool GameData::save(const std::string& name) {
     flagsFromCatalogues();
     if (!havePath) return false;
 
-    if (pathsNotToReplace().count(path)) {
+    std::string refusal;
+    const std::string target = saveDestination(path, refusal);
+    if (target.empty()) {
+        log(refusal);
+        return false;
+    }
+    if (pathsNotToReplace().count(target)) {
         log("-> Not saving over " + path + ": the unusable file there could not be kept aside");
         return false;
     }
-    // The old file is replaced only by a complete new one that is already on the disk.
-    const std::string target = replacedPath(path);
-    const std::string temporary = target + ".tmp";
+    // The old file is replaced only by a complete new one that is already on the disk, made afresh
+    // under a name nothing else holds: whatever was left there, a link included, goes first.
+    const std::string temporary = temporaryOf(target);
+    ::unlink(temporary.c_str());
     const char* failed = nullptr;
     int error = 0;
     auto step = [&](bool done, const char* what) {
@@ -331,7 +372,7 @@ bool GameData::save(const std::string& name) {
             error = errno;
         }
     };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     step(fd >= 0, "create");
     if (fd >= 0) {
         step(writeAll(fd, this, FILE_SIZE), "write");

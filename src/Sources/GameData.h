@@ -23,14 +23,16 @@ public:
     // Rebuilds the award table, every award neither got nor pending, and its counters.
     void resetAwards();
     // Reads the named progress file of the data folder; a missing or unusable file gives a new game,
-    // and a file that is too short or cannot be read is first kept aside as <name>.bad.
+    // and a file that is too short or cannot be read is first kept aside as <name>.bad (beside the
+    // file a link leads to). A temporary file left by a save that was cut short is removed.
     void load(const std::string& name);
     // Another tour's progress as loading its file would leave it, measured against that tour's tables,
     // without touching the live record, the catalogues or the file.
     static GameData peek(const std::string& name, TourData::TableSizes tables);
-    // Writes the record to the named progress file (where it points, when it is a symbolic link) so
-    // that a crash leaves the old or the new file whole. Returns false (after a log line) when the file
-    // could not be replaced, or holds an unusable file that could not be kept aside.
+    // Writes the record to the named progress file so that a crash leaves the old or the new file
+    // whole. Through symbolic links it writes the file they lead to, or creates it where there is none
+    // yet; it replaces nothing but a regular file. Returns false (after a log line) when the file could
+    // not be written, or what is there is no regular file or an unusable one that was not kept aside.
     bool save(const std::string& name);
     void loadUser();
     bool saveUser();
