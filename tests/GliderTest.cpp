@@ -420,3 +420,25 @@ TEST_F(Glider, LevelFlightInTheAirCountsTheFeetFlownAndPastFiftyFeedsARocketsTan
 }
 
 }  // namespace
+
+TEST_F(Glider, TheAerodynamicSkillRaisesTheTopSpeedOfEveryGearByTheFactorOfItsLevel) {
+    const struct {
+        int aerodynamic;
+        float factor;
+    } levels[] = {{0, 1}, {1, 1.02f}, {2, 1.05f}, {3, 1.1f}, {4, 1.12f}, {5, 1.15f}, {6, 1.17f}, {7, 1.19f}};
+    const float topSpeeds[] = {48, 60, 61};  // kite, glider, propeller
+    for (const auto& l : levels)
+        for (int gear = 0; gear < 3; ++gear) {
+            SCOPED_TRACE("aerodynamic " + std::to_string(l.aerodynamic) + ", gear " + std::to_string(gear));
+            data().gliderLevel = gear;
+            data().aerodynamicLevel = l.aerodynamic;
+            open();
+            EXPECT_FLOAT_EQ(glider.topSpeed, topSpeeds[gear] * l.factor);
+            // The glide holds at that limit however steep the dive.
+            hold();
+            glider.glideAngle = 1;
+            glider.speed = glider.topSpeed - 0.05f;
+            fly(1);
+            EXPECT_EQ(glider.speed, glider.topSpeed);
+        }
+}

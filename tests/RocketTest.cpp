@@ -173,3 +173,46 @@ TEST_F(Rocket, ATankNoFullerThanOneUpdatesBurnOutAtOnceWithNoThrust) {
     rocket.update();
     EXPECT_EQ(bird.vx, vx) << "nothing more once burnt out";
 }
+
+TEST_F(Rocket, TheAerodynamicSkillRaisesTheThrustLimitByAFactorAndItsGrowthByAStepOfItsLevel) {
+    const struct {
+        int aerodynamic;
+        float thrustFactor, stepAdded;
+    } levels[] = {{0, 1, 0},          {1, 1.01f, 0.01f}, {2, 1.05f, 0.02f}, {3, 1.08f, 0.03f},
+                  {4, 1.11f, 0.05f},  {5, 1.13f, 0.07f}, {6, 1.15f, 0.1f},  {7, 1.17f, 0.5f}};
+    const struct {
+        float thrustStep, maxThrust;
+    } gear[] = {{0.03f, 10}, {0.05f, 20}, {0.07f, 30}};  // fireworks, missile, turbo
+    for (const auto& l : levels)
+        for (int level = 0; level < 3; ++level) {
+            SCOPED_TRACE("aerodynamic " + std::to_string(l.aerodynamic) + ", gear " + std::to_string(level));
+            data().rocketLevel = level;
+            data().aerodynamicLevel = l.aerodynamic;
+            data().fuelLevel = 0;
+            RocketGameplay rocket(&flying());
+            rocket.initialize();
+            EXPECT_FLOAT_EQ(rocket.maxThrust, gear[level].maxThrust * l.thrustFactor);
+            EXPECT_FLOAT_EQ(rocket.thrustStep, gear[level].thrustStep + l.stepAdded);
+        }
+}
+
+TEST_F(Rocket, TheFuelEfficiencySkillLowersWhatEveryGearBurnsAnUpdateByTheSavingOfItsLevel) {
+    const struct {
+        int fuelLevel;
+        float saved;
+    } levels[] = {{0, 0}, {1, 0.010f}, {2, 0.015f}, {3, 0.017f}, {4, 0.019f}, {5, 0.021f}, {6, 0.022f}, {7, 0.023f}};
+    const float burns[] = {0.2f, 0.185f, 0.175f};  // fireworks, missile, turbo
+    for (const auto& l : levels)
+        for (int level = 0; level < 3; ++level) {
+            SCOPED_TRACE("fuel efficiency " + std::to_string(l.fuelLevel) + ", gear " + std::to_string(level));
+            data().rocketLevel = level;
+            data().aerodynamicLevel = 0;
+            data().fuelLevel = l.fuelLevel;
+            RocketGameplay rocket(&flying());
+            rocket.initialize();
+            EXPECT_FLOAT_EQ(rocket.fuelUse, burns[level] - l.saved);
+            data().fuel = 70;
+            rocket.update();
+            EXPECT_FLOAT_EQ(data().fuel, 70 - (burns[level] - l.saved)) << "burnt from the tank";
+        }
+}

@@ -2,6 +2,7 @@
 // award reports and the dressing of the bird's animators, on the generated bird sprite.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,29 @@ TEST_F(Protagonist, EachFlightStartsOnTheCliffWithTheLaunchOfTheLauncherOwnedAnd
         EXPECT_EQ(bird.zOrder, -5);
         EXPECT_EQ(bird.halfWidth, 100);
         EXPECT_TRUE(bird.collides);
+    }
+}
+
+TEST_F(Protagonist, TheMaxSpeedLevelSetsTheSpeedLimitAndHowFastTheNeedleReadsAStep) {
+    const struct {
+        int level;
+        float maxSpeed, speedFactor;
+    } levels[] = {{0, 15, 3.0f},    {1, 17, 3.5f},  {2, 19, 4.0f},    {3, 20, 4.5f},
+                  {4, 20.5f, 5.0f}, {5, 21, 5.25f}, {6, 21.5f, 5.5f}, {7, 22, 5.75f}};
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.level);
+        data().maxSpeedLevel = l.level;
+        Tolvo& bird = airborne(start(), 5000, 2000, 100, -100);
+        EXPECT_EQ(bird.maxSpeed, l.maxSpeed);
+        EXPECT_EQ(bird.speedFactor, l.speedFactor);
+        step(bird);
+        EXPECT_EQ(bird.vx, l.maxSpeed) << "held to the limit";
+        EXPECT_EQ(bird.vy, -l.maxSpeed);
+        // A step below the limit reads its length times the level's scale.
+        airborne(bird, 5000, 2000, 2, 0);
+        bird.boostTimer = 0;
+        step(bird);
+        EXPECT_NEAR(bird.displaySpeed, l.speedFactor * std::hypot(bird.lastStep.x, bird.lastStep.y), 1e-3f);
     }
 }
 

@@ -174,8 +174,11 @@ TEST_F(Tours, ShopCatalogueWithEachTourPrices) {
         int worldPrice, usaPrice;
     } cases[] = {
         {&CommonData::gliders, 0, 0, 0, "Kite", "Glider lvl 1", 500, 500},
+        {&CommonData::gliders, 1, 1, 1, "Glider", "Glider lvl 2", 25000, 25000},
         {&CommonData::gliders, 2, 2, 2, "Propeller", "Glider lvl 3", 120000, 120000},
+        {&CommonData::rockets, 0, 0, 3, "Fireworks", "Rocket lvl 1", 15000, 15000},
         {&CommonData::rockets, 1, 1, 4, "Missile", "Rocket lvl 2", 60000, 60000},
+        {&CommonData::rockets, 2, 2, 5, "Turbo", "Rocket lvl 3", 150000, 150000},
         {&CommonData::items, 0, 1, 7, "Spring", "Spring...", 2000, 1000},
         {&CommonData::items, 1, 2, 6, "Pogo", "Pogo...", 4000, 2000},
         {&CommonData::items, 2, 3, 7, "Rollers", "Rollers...", 8000, 5000},
@@ -201,6 +204,51 @@ TEST_F(Tours, ShopCatalogueWithEachTourPrices) {
             EXPECT_EQ(item.name, c.name);
             EXPECT_EQ(item.description, c.description);
             EXPECT_EQ(item.price, tour == TOUR_USA ? c.usaPrice : c.worldPrice) << c.description;
+        }
+    }
+}
+
+TEST_F(Tours, EverySkillLevelOfTheShopWithItsDescriptionAndPriceInBothTours) {
+    const struct Skill {
+        std::vector<CommonData::ItemData> CommonData::*list;
+        const char* name;
+        std::vector<std::string> descriptions;
+        std::vector<int> prices;
+    } skills[] = {
+        {&CommonData::aerodynamicLevels,
+         "Aerodynamic",
+         {"Aerodynamic level 0", "Aerodynamic level 1", "Aerodynamic level 2", "Aerodynamic level 3",
+          "Aerodynamic level 4", "Aerodynamic level 5", "Aerodynamic level 6"},
+         {1000, 3000, 9000, 15000, 32000, 75000, 300000}},
+        {&CommonData::maxSpeedLevels,
+         "Determination",
+         {"Max Speed - 50 Mph", "Max Speed - 100 Mph", "Max Speed - 150 Mph", "Max Speed - 200 Mph",
+          "Max Speed - 250 Mph", "Max Speed - 300 Mph", "Max Speed - 350 Mph"},
+         {4000, 8000, 10000, 20000, 30000, 60000, 200000}},
+        {&CommonData::cliffHeightLevels,
+         "Cliff Height",
+         {"Cliff Height lvl 1", "Cliff Height lvl 2", "Cliff Height lvl 3", "Cliff Height lvl 4", "Cliff Height lvl 5",
+          "Cliff Height lvl 6", "Cliff Height lvl 7"},
+         {3000, 6000, 10000, 15000, 25000, 65000, 150000}},
+        {&CommonData::fuelLevels,
+         "Fuel Efficiency",
+         {"Fuel level 1", "Fuel level 2", "Fuel level 3", "Fuel level 4", "Fuel level 5", "Fuel level 6",
+          "Fuel level 7"},
+         {10000, 20000, 40000, 90000, 110000, 140000, 300000}},
+    };
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
+        SwitchTourData(tour);
+        for (const Skill& skill : skills) {
+            const std::vector<CommonData::ItemData>& levels = data()->*skill.list;
+            ASSERT_EQ(levels.size(), 7u) << skill.name;
+            for (size_t i = 0; i < levels.size(); ++i) {
+                SCOPED_TRACE(std::string(skill.name) + " " + std::to_string(i) + (tour == TOUR_USA ? " USA" : ""));
+                EXPECT_EQ(levels[i].level, -1);
+                EXPECT_EQ(levels[i].tag, i < 2 ? 11 : 12);
+                EXPECT_EQ(levels[i].name, skill.name);
+                EXPECT_EQ(levels[i].description, skill.descriptions[i]);
+                EXPECT_EQ(levels[i].price, skill.prices[i]);
+            }
         }
     }
 }

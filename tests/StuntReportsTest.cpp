@@ -1,0 +1,213 @@
+// Every stunt of the game as its reporter makes it: the bird's own stunts and the glider's, with the
+// unit, threshold, money per unit, hold and priority of each report, the money the score panel is
+// handed for it, and the caption it shows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Framework/ResourceHUB.h"
+#include "Sources/CommonData.h"
+#include "Sources/EntityManager.h"
+#include "Sources/GameData.h"
+#include "Sources/GameSettings.h"
+#include "Sources/Game_States/Game.h"
+#include "Sources/Game_States/ScorePanel.h"
+#include "Sources/GliderGameplay.h"
+#include "Sources/StuntsManager.h"
+#include "Sources/Tolvo.h"
+#include "Sources/TourData.h"
+#include "support/ActiveState.h"
+#include "support/Captured.h"
+#include "support/GlContext.h"
+#include "support/MemorySprite.h"
+#include "support/Renderer.h"
+#include "support/RunFolder.h"
+
+using namespace Framework;
+
+namespace {
+
+// A bird and its glider in the air, level, far above the ground, and a stunt manager that writes into
+// a score panel of the test's own; the clock at 10 s.
+class StuntReports : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(mActive.ok());
+        mActive.state.mTime = 10;
+        printedBy([] {
+            SwitchTourData(TOUR_CLASSIC);
+            CommonData::getInstance()->initialize();
+            GameSettings::getInstance()->reset();
+            GameData::getInstance()->reset();
+            EntityManager::getInstance()->removeAllEntities();
+        });
+        GameSettings::getInstance()->controlMode = 0;
+        GameSettings::getInstance()->invertAxis = 1;
+        GameData::getInstance()->gliderLevel = 0;
+        SPRITE_CAPTIONS = &mCaptions;
+        mSavedPanel = std::exchange(Game::getInstance()->scorePanel, &mPanel);
+        fresh();
+    }
+    void TearDown() override {
+        StuntsManager::getInstance()->reset();
+        Game::getInstance()->scorePanel = mSavedPanel;
+        SPRITE_CAPTIONS = nullptr;
+        Game::sAccelForceOffset = 0;
+        Game::sAccelAim = _TPoint<float>();
+        printedBy([] {
+            EntityManager::getInstance()->removeAllEntities();
+            GameSettings::getInstance()->reset();
+            GameData::getInstance()->reset();
+        });
+    }
+
+    // Nothing reported yet, the bird flying level at 8 and its glider taking over.
+    void fresh() {
+        StuntsManager::getInstance()->reset();
+        mPanel.bonusMap.clear();
+        Game::sAccelForceOffset = 0;
+        tilt(0);
+        bird.maxSpeed = 15;
+        bird.groundY = 4980;
+        bird.groundMargin = 20;
+        bird.gliderOpen = true;
+        fly(8, 0);
+        glider.initialize();
+    }
+    void fly(float vx, float vy, float y = 3000) {
+        bird.x = 5000;
+        bird.y = y;
+        bird.vx = vx;
+        bird.vy = vy;
+        bird.lastStep = _TPoint<float>(vx, vy);
+    }
+    // The tilt that gives this steering value while there is no bias.
+    static void tilt(float aim) { Game::sAccelAim = _TPoint<float>((aim + 0.5f) * 480, 160); }
+
+    static const Stunt& shown() { return StuntsManager::getInstance()->currentStunt; }
+    // The stunt of that name as the manager keeps it, shown or counting toward its threshold.
+    static const Stunt* kept(const std::string& name) {
+        if (shown().name == name) return &shown();
+        for (const Stunt& s : StuntsManager::getInstance()->pendingStunts)
+            if (s.name == name) return &s;
+        return nullptr;
+    }
+
+    ActiveState mActive;
+    RunFolder mFolder;
+    SpriteFL mCaptions = memorySprite(12);
+    ScorePanel mPanel;
+    ScorePanel* mSavedPanel = nullptr;
+    Tolvo bird;
+    GliderGameplay glider{&bird};
+};
+
+}  // namespace
+
+TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityPaysPerUnitAndShowsItsCaption) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float threshold, moneyRate, increment, hold;
+        int priority;
+        int reportsToShow;  // the reports it takes to be shown, and to reach the score panel
+        float pays;         // for them
+        int caption;
+        std::function<void()> report;  // one report, by the stunt's own reporter
+    };
+    const Case cases[] = {
+        {"Near Floor", "ft", 25, 10, 2, 0, 4, 13, 260, 10,
+         [&] {
+             fly(3, 0, bird.groundY - 100);
+             bird.lastStep = _TPoint<float>(100, 0);
+             bird.gliderOpen = false;
+             printedBy([&] { bird.checkStunts(); });
+         }},
+        {"Hammerhead", "ft", 100, 10, 0.5f, 0, 5, 201, 1005, 9,
+         [&] {
+             fly(0, 25);
+             bird.gliderOpen = false;
+             printedBy([&] { bird.checkStunts(); });
+         }},
+        {"Attack Angle", "ft", 75, 10, 2, 0, 3, 38, 760, 5,
+         [&] {
+             fly(5, 0);
+             bird.lastStep = _TPoint<float>(100, 0);
+             glider.glideAngle = 0;
+             printedBy([&] { glider.checkStunts(); });
+         }},
+        {"Dive and Recover", "", 0, 500, 1, 2, 2, 1, 500, 7,
+         [&] {
+             fly(10, 5);
+             glider.speed = 10;
+             glider.glideAngle = 0.5f;
+             printedBy([&] {
+                 for (int i = 0; i < 31; ++i) glider.checkStunts();
+                 glider.glideAngle = -0.5f;
+                 glider.checkStunts();
+             });
+         }},
+        {"Glider Dap", "", 0, 1500, 1, 5, 5, 1, 1500, 8,
+         [&] {
+             // A bounce off the ground in a fast shallow dive, then the climb out.
+             fly(20, 0, bird.groundY);
+             glider.glideAngle = 0.5f;
+             glider.speed = 20;
+             tilt(0.5f / 3);
+             printedBy([&] { glider.update(); });
+             fly(20, 0);
+             glider.glideAngle = -0.2f;
+             printedBy([&] { glider.checkStunts(); });
+         }},
+        {"Open Loop", "", 0, 1500, 1, 4, 5, 1, 1500, 11,
+         [&] {
+             fly(20, 0);
+             glider.initialize();
+             tilt(-0.5f);
+             printedBy([&] {
+                 for (int i = 0; i < 600 && kept("Open Loop") == nullptr; ++i) glider.update();
+             });
+         }},
+        {"Closed Loop", "", 0, 1500, 1, 4, 5, 1, 1500, 6,
+         [&] {
+             fly(20, 0);
+             glider.initialize();
+             tilt(0.5f);
+             printedBy([&] {
+                 for (int i = 0; i < 600 && kept("Closed Loop") == nullptr; ++i) glider.update();
+             });
+         }},
+    };
+    GlContext gl;
+    ASSERT_TRUE(gl.ok());
+    RenderManager& renderer = readyRenderer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        c.report();
+        const Stunt* first = kept(c.name);
+        ASSERT_NE(first, nullptr) << "reported";
+        EXPECT_EQ(first->text, c.text);
+        EXPECT_EQ(first->threshold, c.threshold);
+        EXPECT_EQ(first->moneyRate, c.moneyRate);
+        EXPECT_EQ(first->value, c.increment);
+        EXPECT_EQ(first->endTime - first->reportTime, c.hold);
+        EXPECT_EQ(first->priority, c.priority);
+
+        int reports = 1;
+        while (shown().name != c.name && reports < 1000) {
+            c.report();
+            ++reports;
+        }
+        EXPECT_EQ(reports, c.reportsToShow);
+        const auto line = mPanel.bonusMap.find(c.name);
+        ASSERT_NE(line, mPanel.bonusMap.end()) << "a line for the score panel";
+        EXPECT_EQ(line->second.text, c.text);
+        EXPECT_EQ(line->second.moneyRate, c.moneyRate);
+        EXPECT_EQ(line->second.value * line->second.moneyRate, c.pays);
+
+        StuntsManager::getInstance()->render(renderer);
+        EXPECT_EQ(shown().animator.currentAnim, c.caption);
+    }
+}
