@@ -1,9 +1,12 @@
 // The launchers: the power gauge's swing, the props that stay while in sight or held, the catapult
 // that holds the bird and throws it at its angle by the power, and the cannon that swings, locks and
 // shoots along its barrel; on the generated bird sprite.
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "support/BirdScene.h"
 #include "support/Captured.h"
 #include "support/MemorySprite.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
@@ -273,4 +277,101 @@ TEST_F(Launchers, TheCannonLocksItsAimAndShootsAlongItWhenTheShotHasPlayed) {
         EXPECT_NEAR(bird.vy, c.vy, 0.5f);
         for (Prop* part : parts) EXPECT_FALSE(part->held) << "the cannon stays, let go";
     }
+}
+
+TEST_F(Launchers, EachLaunchButtonShowsItsOwnLookInTheLowerRightCorner) {
+    const struct {
+        const char* what;
+        int launcherLevel;
+        int messageBefore;  // 0 for none
+        int message, anim;
+    } cases[] = {
+        {"the run-up's jump", -1, 0, MSG_JUMP, 65},
+        {"the trampoline owner's jump", 0, 0, MSG_JUMP, 65},
+        {"the catapult's", 1, 0, MSG_CATAPULT_FIRE, 74},
+        {"the cannon's aim", 2, 0, MSG_CANNON_AIM, 68},
+        {"the cannon's fire, once aimed", 2, MSG_CANNON_AIM, MSG_CANNON_FIRE, 71},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().launcherLevel = c.launcherLevel;
+        Tolvo& bird = start();
+        if (c.messageBefore) tell(bird, c.messageBefore);
+        ASSERT_EQ(hudButtons(), std::vector<int>{c.message});
+        const HUDButton& button = game()->hud->buttons[0];
+        EXPECT_EQ(button.animNormal, c.anim);
+        EXPECT_EQ(button.msgUp, 0);
+        EXPECT_EQ(button.position.x, 417);
+        EXPECT_EQ(button.position.y, 257);
+    }
+}
+
+TEST_F(Launchers, EachPartOfTheCannonShowsOnlyItsOwnLayers) {
+    auto& cannon = launchOf<CannonGameplay>(2);
+    const struct {
+        const char* what;
+        Prop* part;
+        std::set<std::string> layers;
+    } parts[] = {
+        {"the barrel", cannon.barrelProp, {"Body Cannon 1", "Body Cannon 2"}},
+        {"the base in front", cannon.baseProp1, {"Base Cannon 1"}},
+        {"the base behind", cannon.baseProp2, {"Base Cannon 2"}},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.what);
+        const std::vector<Param>& params = p.part->animator.params;
+        ASSERT_FALSE(params.empty());
+        EXPECT_EQ(params[0].type, Param::PARAM_HIDE_ALL) << "every other layer hidden first";
+        std::set<std::string> shown;
+        const AnimFL& anim = *p.part->animator.getAnim();
+        for (const Param& param : params)
+            if (param.type == Param::PARAM_SHOW_LAYER) shown.insert(anim.layers[size_t(param.layer)].name);
+        EXPECT_EQ(shown, p.layers);
+    }
+    EXPECT_EQ(cannon.powerBar.position.x, 150);
+    EXPECT_EQ(cannon.powerBar.position.y, 160);
+}
+
+namespace {
+
+// A captions sprite whose power gauge (80) is a white tile moving 100 units a second to the right
+// over its 2 s; every other animation is empty.
+TtrFile gaugeCaptions() {
+    TtrFile file;
+    file.tiles = atlasTiles();
+    file.anims.resize(81);
+    const int white = TILE_WHITE + 1;
+    file.anims[80].layers = {{"Gauge", {keyAt(0, white, 0, 0), keyAt(120, white, 200, 0)}}};
+    return file;
+}
+
+class PowerGaugeDrawing : public SpriteScene {
+protected:
+    void TearDown() override { SPRITE_CAPTIONS = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(PowerGaugeDrawing, IsItsAnimationScrubbedByThePowerAtItsPlaceGreenWhereTheCallerTints) {
+    SPRITE_CAPTIONS = loadSprite(gaugeCaptions());
+    const struct {
+        float power, tileX;  // from the gauge's place
+    } powers[] = {{0, 0}, {50, 100}, {97, 194}};
+    // The flight draws its launch with colour multiply off: the art's own colour.
+    for (bool tinted : {false, true})
+        for (const auto& p : powers) {
+            SCOPED_TRACE(std::to_string(p.power) + (tinted ? " tinted" : ""));
+            PowerBar bar;
+            bar.position = _TPoint<float>(150, 170);
+            bar.power = p.power;
+            glClear(GL_COLOR_BUFFER_BIT);
+            renderer.pushState();
+            if (tinted) renderer.enableColorMultiply();
+            printedBy([&] { bar.render(renderer); });
+            renderer.popState();
+            std::vector<Probe> probes;
+            for (const auto& other : powers)
+                probes.push_back({150 + other.tileX + 8, 178, other.tileX != p.tileX ? BLACK : tinted ? GREEN : WHITE});
+            expectPixels(probes);
+        }
 }

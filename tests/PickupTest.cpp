@@ -182,3 +182,25 @@ TEST_F(Pickups, OnlyTheBirdCollectsAndOneLeftBehindGoes) {
     EXPECT_FALSE(behind->alive);
     EXPECT_TRUE(justBehind->alive);
 }
+
+TEST_F(Pickups, EachKindShowsItsOwnAnimationOfTheBirdsSpriteLoopedAtFourFifthsSize) {
+    const struct {
+        int kind, anim;
+    } kinds[] = {{PICKUP_FUEL_CAN, TOLVO_ANIM_FUEL_CAN}, {PICKUP_MONEY_BAG, TOLVO_ANIM_MONEY_BAG}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        InGameItem item(k.kind, _TPoint<float>(3000, 2000), 0);
+        EXPECT_EQ(item.animator.sprite, SPRITE_TOLVO);
+        EXPECT_EQ(item.animator.currentAnim, k.anim);
+        EXPECT_TRUE(item.animator.looped);
+        EXPECT_EQ(item.transform.scaleX, 0.8f);
+        EXPECT_EQ(item.transform.scaleY, 0.8f);
+        EXPECT_TRUE(item.transform.applyScale);
+        EXPECT_EQ(item.halfWidth, 30);
+        EXPECT_EQ(item.halfHeight, 30);
+        for (float margin : {item.cullLeft, item.cullTop, item.cullWidth, item.cullHeight}) EXPECT_EQ(margin, 100);
+        EXPECT_EQ(item.zOrder, 0) << "behind the bird";
+        EXPECT_TRUE(item.collides);
+        EXPECT_FALSE(item.touchable);
+    }
+}
