@@ -11,6 +11,7 @@
 #include "Sources/Game_States/HUD.h"
 #include "Sources/TourData.h"
 #include "Sources/World.h"
+#include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 
 using namespace Framework;
@@ -47,11 +48,12 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
     EXPECT_EQ(data.flights, 2);
     EXPECT_EQ(data.fuel, 70);
     EXPECT_EQ(flight.app()->mCurrentSong, MainApp::SONG_CUTSCENE);
-    flight.frames(50);
+    flight.frames(30);
     const Frame intro = AppHarness::readFrame();
     AppHarness::screenshot(intro, "flight-1-intro");
     EXPECT_EQ(flight.flightState(), GAME_INTRO);
-    EXPECT_GT(AppHarness::pixelsLit(intro, Rect(160, 90, 160, 80)), 500) << "the intro's words mid-screen";
+    EXPECT_TRUE(AppHarness::shows(intro, Rect(160, 90, 160, 80), Art::GOLD, 3000))
+        << "the intro's \"Ready?\" mid-screen";
 
     // At the intro's end the tilt held becomes the neutral one and the gains swap.
     GameSettings& settings = *GameSettings::getInstance();
@@ -61,21 +63,27 @@ TEST(FlightRun, TheLoadingLeadsIntoTheIntroWhichCalibratesTheTiltAndFlies) {
     EXPECT_EQ(settings.accelGainX, 200);
     EXPECT_EQ(settings.accelGainY, 240);
 
-    printedBy([&] { flight.frames(30); });
+    // Past the run-up the flight buttons of the gear and items owned come.
+    printedBy([&] { flight.framesUntil([&] { return flight.bird()->entranceBehaviour == nullptr; }, 400); });
+    ASSERT_EQ(flight.bird()->entranceBehaviour, nullptr);
+    printedBy([&] { flight.frames(10); });
     const Frame flying = AppHarness::readFrame();
     AppHarness::screenshot(flying, "flight-2-flying");
+    const _TPoint<float> seen = flight.birdOnScreen();
     const struct {
         const char* what;
         Rect area;
+        uint32_t colour;
+        int least;
     } drawn[] = {
-        {"the kite button", Rect(378, 278, 40, 40)},
-        {"the fireworks button", Rect(438, 218, 40, 40)},
-        {"the pogo button", Rect(45.5f, 281, 40, 38)},
-        {"the pause button", Rect(410, 20, 60, 40)},
-        {"the bird at its place on the screen", Rect(170, 230, 60, 60)},
+        {"the kite button", Rect(378, 278, 40, 40), Art::CREAM, 1500},
+        {"the fireworks button", Rect(438, 218, 40, 40), Art::CREAM, 1500},
+        {"the pogo button", Rect(45.5f, 281, 40, 38), Art::CREAM, 1500},
+        {"the pause button's bars", Rect(410, 20, 60, 40), Art::BROWN, 1000},
+        {"the bird at its place on the screen", Rect(seen.x - 30, seen.y - 30, 60, 60), Art::BIRD_BODY, 1000},
+        {"the gauges' dial and digits", Rect(0, 0, 160, 120), Art::CREAM, 6000},
     };
-    for (const auto& d : drawn) EXPECT_GT(AppHarness::pixelsLit(flying, d.area), 300) << d.what;
-    EXPECT_GT(AppHarness::pixelsLit(flying, Rect(0, 0, 160, 120)), 3000) << "the gauges of the gear owned";
+    for (const auto& d : drawn) EXPECT_TRUE(AppHarness::shows(flying, d.area, d.colour, d.least)) << d.what;
     const Rect skyArea(200, 100, 60, 40);
     EXPECT_GT(AppHarness::pixelsMatching(flying, skyArea, FlightHarness::skyBlue), 0.9 * 128 * 75) << "the sky";
 

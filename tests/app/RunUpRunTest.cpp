@@ -7,6 +7,7 @@
 #include "Sources/Game_States/HUD.h"
 #include "Sources/Trampoline.h"
 #include "Sources/World.h"
+#include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 
 using namespace Framework;
@@ -34,11 +35,12 @@ TEST(RunUpRun, ABirdWithNothingBoughtLeapsFromTheCliffOnTheJumpButtonAndLandsFar
     ASSERT_EQ(flight.game()->hud->buttons.size(), 1u);
     EXPECT_EQ(flight.game()->hud->buttons[0].msgDown, MSG_JUMP);
     EXPECT_FALSE(flight.game()->hud->showGauges) << "nothing bought, no gauges";
-    EXPECT_GT(AppHarness::pixelsLit(intro, Rect(417, 257, 40, 40)), 1500) << "the jump button";
+    EXPECT_TRUE(AppHarness::shows(intro, Rect(417, 257, 40, 40), Art::CREAM, 1500)) << "the jump button";
     EXPECT_GT(AppHarness::pixelsMatching(intro, Rect(0, 0, 480, 60), FlightHarness::skyBlue), 40000) << "the sky";
     EXPECT_GT(AppHarness::pixelsNear(intro, Rect(0, 240, 480, 80), GRASS, 12), 20000) << "the cliff top";
     const _TPoint<float> standing = flight.birdOnScreen();
-    EXPECT_GT(AppHarness::pixelsLit(intro, Rect(standing.x - 25, standing.y - 50, 50, 50)), 500) << "the bird";
+    EXPECT_TRUE(AppHarness::shows(intro, Rect(standing.x - 25, standing.y - 50, 50, 50), Art::BIRD_BODY, 600))
+        << "the bird";
 
     // The run: from the intro's end at 4 units a frame (2.8 while it stands above the cliff top).
     printedBy([&] { flight.framesUntilState(GAME_FLYING, 300); });
@@ -71,7 +73,8 @@ TEST(RunUpRun, ABirdWithNothingBoughtLeapsFromTheCliffOnTheJumpButtonAndLandsFar
     EXPECT_LT(top, World::sCliffY - 350) << "the top of the jump";
     ASSERT_FALSE(leap.empty());
     AppHarness::screenshot(leap, "runup-2-jump");
-    EXPECT_GT(AppHarness::pixelsLit(leap, Rect(leaping.x - 25, leaping.y - 25, 50, 50)), 500) << "the bird";
+    EXPECT_TRUE(AppHarness::shows(leap, Rect(leaping.x - 25, leaping.y - 25, 50, 50), Art::BIRD_BODY, 600))
+        << "the bird";
     EXPECT_GT(AppHarness::pixelsNear(leap, Rect(0, 240, 480, 80), GRASS, 12), 5000) << "the cliff it leaps from";
 
     // Past x 900 the run-up is over and the flight buttons come: none for a bird with nothing.
@@ -86,8 +89,8 @@ TEST(RunUpRun, ABirdWithNothingBoughtLeapsFromTheCliffOnTheJumpButtonAndLandsFar
     const Frame falling = AppHarness::readFrame();
     AppHarness::screenshot(falling, "runup-3-falling");
     const _TPoint<float> seen = flight.birdOnScreen();
-    EXPECT_GT(AppHarness::pixelsLit(falling, Rect(seen.x - 30, seen.y - 30, 60, 60)), 300) << "the bird";
-    EXPECT_GT(AppHarness::pixelsLit(falling, Rect(410, 20, 60, 40)), 1500) << "the pause button";
+    EXPECT_TRUE(AppHarness::shows(falling, Rect(seen.x - 30, seen.y - 30, 60, 60), Art::BIRD_BODY, 600)) << "the bird";
+    EXPECT_TRUE(AppHarness::shows(falling, Rect(410, 20, 60, 40), Art::BROWN, 1000)) << "the pause button's bars";
 
     // It crashes onto the strip and bounces.
     printedBy([&] { flight.framesUntil([&] { return bird.animator.currentAnim == TOLVO_ANIM_CRASH; }, 300); });
@@ -138,9 +141,9 @@ TEST(RunUpRun, TheTrampolinesOwnerBouncesOffItHighIntoTheAirWithTheGaugesShowing
     EXPECT_TRUE(flight.game()->hud->buttons.empty());
     const Frame high = AppHarness::readFrame();
     AppHarness::screenshot(high, "trampoline-2-high");
-    EXPECT_GT(AppHarness::pixelsLit(high, Rect(0, 0, 160, 120)), 3000) << "the gauges";
+    EXPECT_TRUE(AppHarness::shows(high, Rect(0, 0, 160, 120), Art::CREAM, 6000)) << "the gauges' dial and digits";
     const _TPoint<float> seen = flight.birdOnScreen();
-    EXPECT_GT(AppHarness::pixelsLit(high, Rect(seen.x - 30, seen.y - 30, 60, 60)), 300) << "the bird";
+    EXPECT_TRUE(AppHarness::shows(high, Rect(seen.x - 30, seen.y - 30, 60, 60), Art::BIRD_BODY, 600)) << "the bird";
 
     // With nothing to fly on, the height does not carry it far: it leaves the run-up at x 900 still
     // going 2.8 a frame, and lands short of where a full jump's 6 a frame take it.

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -166,6 +167,18 @@ public:
             count += near;
         });
         return count;
+    }
+    // The drawing check of an item: at least `least` pixels of the logical rectangle where it stands
+    // within the tolerance of one of its own colours (ArtColours.h). Pixels that are merely not black
+    // would be found on the sky or a page behind the item as well.
+    //     EXPECT_TRUE(AppHarness::shows(frame, Rect(170, 230, 60, 60), Art::BIRD_BODY, 500)) << "the bird";
+    static ::testing::AssertionResult shows(const Frame &frame, Framework::Rect r, uint32_t rgb, int least,
+                                            int tolerance = 12) {
+        const int count = pixelsNear(frame, r, rgb, tolerance);
+        char found[160];
+        std::snprintf(found, sizeof found, "%d pixels within %d of #%06X in (%g, %g, %g, %g), %d wanted", count,
+                      tolerance, unsigned(rgb & 0xFFFFFF), r.x, r.y, r.w, r.h, least);
+        return (count >= least ? ::testing::AssertionSuccess() : ::testing::AssertionFailure()) << found;
     }
     // Pixels of a logical rectangle of which the test holds.
     static int pixelsMatching(const Frame &frame, Framework::Rect r, const std::function<bool(uint32_t)> &test) {

@@ -1,0 +1,27 @@
+#pragma once
+
+// Colours of the placeholder art (tools/assetgen) as 0xRRGGBB, for the drawing checks of the
+// in-process runs (AppHarness::shows): each is an item's own colour, which neither the sky nor the
+// pages behind the item hold.
+
+#include <cstdint>
+
+namespace Art {
+
+// The bird's orange body.
+constexpr uint32_t BIRD_BODY = 0xFFB52E;
+// The plate of a button in its normal look, and the face of the speed dial.
+constexpr uint32_t CREAM = 0xFFF4D6;
+// The outline of a button in its normal look, and the pause button's two bars.
+constexpr uint32_t BROWN = 0x996633;
+// The frame of the basic gauges.
+constexpr uint32_t GAUGE_FRAME = 0x7A4A1E;
+// The kite's yellow and red, on the bird and on its button.
+constexpr uint32_t KITE_YELLOW = 0xFFD23F;
+constexpr uint32_t RED = 0xD63A2F;
+// The green arrow of the jump button.
+constexpr uint32_t LEAF = 0x6CC04A;
+// The gold of "Ready?" and of the money texts.
+constexpr uint32_t GOLD = 0xFEDD6D;
+
+}  // namespace Art
