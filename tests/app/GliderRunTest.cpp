@@ -13,6 +13,7 @@
 #include "Sources/Game_States/ScorePanel.h"
 #include "Sources/GliderGameplay.h"
 #include "Sources/StuntsManager.h"
+#include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 
 using namespace Framework;
@@ -92,17 +93,18 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
         for (Entity* e : EntityManager::getInstance()->liveList) count += dynamic_cast<FlightTrail*>(e) != nullptr;
         return count;
     };
-    bool glidingSeen = false, captionSeen = false, trailSeen = false;
+    // The first frame of the glide far out, and where the kite flies in it: above the bird on its string.
+    Frame gliding;
+    Rect kite;
+    bool captionSeen = false, trailSeen = false;
     holdUntil(
         flight, again, [&] { return flight.flightState() == GAME_SCORE_PANEL; }, 6000,
         [&] {
             const Stunt& shown = StuntsManager::getInstance()->currentStunt;
-            if (!glidingSeen && bird->gliderOpen && bird->x > 4000) {
-                glidingSeen = true;
-                const Frame gliding = AppHarness::readFrame();
-                AppHarness::screenshot(gliding, "glider-1-gliding");
+            if (gliding.empty() && bird->gliderOpen && bird->x > 4000) {
+                gliding = AppHarness::readFrame();
                 const _TPoint<float> seen = flight.birdOnScreen();
-                EXPECT_GT(AppHarness::pixelsLit(gliding, Rect(seen.x - 60, seen.y - 90, 60, 60)), 300) << "the kite";
+                kite = Rect(seen.x - 30, seen.y - 90, 90, 70);
             }
             if (!trailSeen && trailPuffs() >= 4) {
                 trailSeen = true;
@@ -115,7 +117,10 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
             }
         });
     ASSERT_EQ(flight.flightState(), GAME_SCORE_PANEL);
-    EXPECT_TRUE(glidingSeen);
+    ASSERT_FALSE(gliding.empty());
+    AppHarness::screenshot(gliding, "glider-1-gliding");
+    EXPECT_TRUE(AppHarness::shows(gliding, kite, Art::KITE_YELLOW, 120)) << "the kite";
+    EXPECT_TRUE(AppHarness::shows(gliding, kite, Art::RED, 120)) << "the kite";
     EXPECT_TRUE(trailSeen);
     EXPECT_TRUE(captionSeen) << "the glide reported a stunt worth showing";
     EXPECT_FALSE(flight.game()->scorePanel->bonusMap.empty()) << "a bonus line for the panel";

@@ -6,6 +6,7 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/ScorePanel.h"
 #include "Sources/StuntsManager.h"
+#include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 #include "support/SavedRecord.h"
 
@@ -46,7 +47,8 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
     printedBy([&] { flight.frames(20); });
     const Frame caption = AppHarness::readFrame();
     AppHarness::screenshot(caption, "flight-6-stunt-caption");
-    EXPECT_GT(AppHarness::pixelsLit(caption, Rect(280, 80, 150, 50)), 400) << "the caption left of (430, 105)";
+    EXPECT_TRUE(AppHarness::shows(caption, Rect(280, 80, 150, 50), Art::CAPTION, 1000))
+        << "the caption left of (430, 105)";
     EXPECT_GT(AppHarness::pixelsNear(caption, Rect(300, 125, 180, 40), 0x22DD22, 40), 50) << "the combo money";
 
     ScorePanel* panel = flight.game()->scorePanel;
@@ -61,7 +63,10 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
     const Frame counting = AppHarness::readFrame();
     AppHarness::screenshot(counting, "flight-7-score-panel-counting");
     EXPECT_FALSE(panel->retryButton->getVisible());
-    EXPECT_GT(AppHarness::pixelsLit(counting, Rect(340, 150, 40, 30)), 50) << "a bag and its count";
+    // From 10 bags one bag stands for them all, its count beside it in dark grey (thin letters: their
+    // cores only come near the colour).
+    EXPECT_TRUE(AppHarness::shows(counting, Rect(340, 150, 25, 30), Art::MONEY_BAG, 500)) << "a bag";
+    EXPECT_TRUE(AppHarness::shows(counting, Rect(365, 150, 30, 20), 0x232323, 50, 60)) << "its count";
 
     untilDone(flight, *panel);
     ASSERT_TRUE(panel->phase & PHASE_DONE);

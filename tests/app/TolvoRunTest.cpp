@@ -8,6 +8,7 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/ScorePanel.h"
 #include "Sources/World.h"
+#include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 
 using namespace Framework;
@@ -39,7 +40,7 @@ TEST(TolvoRun, ABirdWithNoGearRollsOffTheCliffComesToRestAndTheFlightEndsOnTheSc
     AppHarness::screenshot(air, "flight-bird-falling");
     // The bird is drawn where the camera follows it: its offset on the screen, inside the zoom.
     const _TPoint<float> seen = flight.birdOnScreen();
-    EXPECT_GT(AppHarness::pixelsLit(air, Rect(seen.x - 30, seen.y - 30, 60, 60)), 300) << seen.x << ", " << seen.y;
+    EXPECT_TRUE(AppHarness::shows(air, Rect(seen.x - 30, seen.y - 30, 60, 60), Art::BIRD_BODY, 1000)) << "the bird";
 
     // It crashes onto the strip, bounces and comes to rest; about 3 s later the flight is over.
     printedBy([&] { flight.framesUntil([&] { return bird.animator.currentAnim == TOLVO_ANIM_CRASH; }, 600); });
@@ -52,7 +53,7 @@ TEST(TolvoRun, ABirdWithNoGearRollsOffTheCliffComesToRestAndTheFlightEndsOnTheSc
     const Frame rest = AppHarness::readFrame();
     AppHarness::screenshot(rest, "flight-bird-at-rest");
     const _TPoint<float> still = flight.birdOnScreen();
-    EXPECT_GT(AppHarness::pixelsLit(rest, Rect(still.x - 30, still.y - 40, 60, 60)), 300) << still.x << ", " << still.y;
+    EXPECT_TRUE(AppHarness::shows(rest, Rect(still.x - 30, still.y - 40, 60, 60), Art::BIRD_BODY, 1000)) << "the bird";
     EXPECT_EQ(flight.data().newAwards, 0);
 
     int waited = 0;
@@ -81,6 +82,7 @@ TEST(TolvoRun, TheKiteOpenedInTheAirShowsOnTheBirdWithTheFlyGuideAndTheTiltTutor
     bird.y = 3000;
     printedBy([&] { flight.frames(30); });
     const Frame closed = AppHarness::readFrame();
+    const _TPoint<float> shut = flight.birdOnScreen();
 
     // The kite's button, enabled high above the ground.
     printedBy([&] {
@@ -92,7 +94,12 @@ TEST(TolvoRun, TheKiteOpenedInTheAirShowsOnTheBirdWithTheFlyGuideAndTheTiltTutor
     const Frame open = AppHarness::readFrame();
     AppHarness::screenshot(open, "flight-kite-open");
     const _TPoint<float> seen = flight.birdOnScreen();
-    // The kite flies above and behind the bird; the tutorial stands above it.
-    EXPECT_GT(AppHarness::pixelsLit(open, Rect(seen.x - 60, seen.y - 90, 60, 60)), 300) << "the kite";
-    EXPECT_GT(AppHarness::pixelsDiffering(closed, open, Rect(0, 0, 480, 320)), 2000);
+    // The kite flies above the bird on its string, the tilt tutorial above them both: a tablet over a note.
+    const Rect kite(seen.x - 30, seen.y - 90, 90, 70), tutorial(seen.x - 120, seen.y - 100, 120, 70);
+    EXPECT_TRUE(AppHarness::shows(open, kite, Art::KITE_YELLOW, 200)) << "the kite";
+    EXPECT_TRUE(AppHarness::shows(open, kite, Art::RED, 200)) << "the kite";
+    EXPECT_FALSE(AppHarness::shows(closed, Rect(shut.x - 30, shut.y - 90, 90, 70), Art::KITE_YELLOW, 1))
+        << "no kite before it opened";
+    EXPECT_TRUE(AppHarness::shows(open, tutorial, Art::TABLET_SCREEN, 1000)) << "the tutorial's tablet";
+    EXPECT_TRUE(AppHarness::shows(open, tutorial, Art::CREAM, 3000)) << "the tutorial's note";
 }

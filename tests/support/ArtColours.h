@@ -19,8 +19,14 @@ constexpr uint32_t GAUGE_FRAME = 0x7A4A1E;
 // The kite's yellow and red, on the bird and on its button.
 constexpr uint32_t KITE_YELLOW = 0xFFD23F;
 constexpr uint32_t RED = 0xD63A2F;
+// The screen of the tilt tutorial's tablet.
+constexpr uint32_t TABLET_SCREEN = 0x7FC4FF;
 // The green arrow of the jump button.
 constexpr uint32_t LEAF = 0x6CC04A;
+// A stunt's caption in flight: its cream letters through the yellow they are drawn in.
+constexpr uint32_t CAPTION = 0xFFF400;
+// The money bag, on the bird's sprite and on the score panel.
+constexpr uint32_t MONEY_BAG = 0xB8803E;
 // The gold of "Ready?" and of the money texts.
 constexpr uint32_t GOLD = 0xFEDD6D;
 
