@@ -29,6 +29,7 @@
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/ScreenStage.h"
+#include "support/SoundSpy.h"
 #include "support/Tips.h"
 
 using namespace Framework;
@@ -213,7 +214,10 @@ TEST_F(TravelerCase, ACashInPaysAWaitingAwardOnce) {
         record().money = c.money;
         open();
         tap(countryBox(1));
+        SoundSpy sounds;
+        ASSERT_TRUE(sounds.ok());
         tap(cashIn(0));
+        EXPECT_EQ(sounds.playing(), "Buy");
         EXPECT_EQ(record().money, c.moneyAfter);
         EXPECT_EQ(record().newAwards, c.newAwardsAfter);
         EXPECT_FALSE(award("Sushi").pending);
@@ -231,6 +235,7 @@ TEST_F(TravelerCase, ACashInPaysAWaitingAwardOnce) {
         tap(tick(0));
         EXPECT_EQ(record().money, c.moneyAfter);
         EXPECT_EQ(record().newAwards, c.newAwardsAfter);
+        EXPECT_EQ(sounds.playing(), "Buy") << "heard once";
         stage.reset();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "Sources/GliderGameplay.h"
 #include "Sources/RocketGameplay.h"
+#include "support/ActiveState.h"
 #include "support/BirdScene.h"
 
 using namespace Framework;
@@ -215,4 +216,24 @@ TEST_F(Rocket, TheFuelEfficiencySkillLowersWhatEveryGearBurnsAnUpdateByTheSaving
             rocket.update();
             EXPECT_FLOAT_EQ(data().fuel, 70 - (burns[level] - l.saved)) << "burnt from the tank";
         }
+}
+
+TEST_F(Rocket, BurningItZoomsOutFurtherInTheFirstHalfOfEveryHundredSecondsOfTheFlight) {
+    const struct {
+        float runtime, target;
+    } cases[] = {{0, 0.2f}, {49.9f, 0.2f}, {50, 0.4f}, {99.9f, 0.4f}, {100, 0.2f}, {150, 0.4f}, {249, 0.2f}};
+    data().rocketLevel = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runtime);
+        Tolvo& bird = flying();
+        data().fuel = 70;
+        RocketGameplay rocket(&bird);
+        rocket.initialize();
+        ActiveState clock;
+        ASSERT_TRUE(clock.ok());
+        clock.state.mTime = c.runtime;
+        Game::sZoom = 1;
+        rocket.update();
+        EXPECT_NEAR(Game::sZoom, 1 + (c.target - 1) / 30, 1e-6f);
+    }
 }

@@ -1,11 +1,15 @@
 // Every stunt of the game as its reporter makes it: the bird's own stunts and the glider's, with the
 // unit, threshold, money per unit, hold and priority of each report, the money the score panel is
 // handed for it, and the caption it shows.
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/ResourceHUB.h"
 #include "Sources/CommonData.h"
 #include "Sources/EntityManager.h"
@@ -23,18 +27,17 @@
 #include "support/MemorySprite.h"
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
 namespace {
 
 // A bird and its glider in the air, level, far above the ground, and a stunt manager that writes into
-// a score panel of the test's own; the clock at 10 s.
+// a score panel of the test's own.
 class StuntReports : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(mActive.ok());
-        mActive.state.mTime = 10;
         printedBy([] {
             SwitchTourData(TOUR_CLASSIC);
             CommonData::getInstance()->initialize();
@@ -94,7 +97,6 @@ protected:
         return nullptr;
     }
 
-    ActiveState mActive;
     RunFolder mFolder;
     SpriteFL mCaptions = memorySprite(12);
     ScorePanel mPanel;
@@ -192,7 +194,7 @@ TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityP
         EXPECT_EQ(first->threshold, c.threshold);
         EXPECT_EQ(first->moneyRate, c.moneyRate);
         EXPECT_EQ(first->value, c.increment);
-        EXPECT_EQ(first->endTime - first->reportTime, c.hold);
+        EXPECT_NEAR(first->endTime - first->reportTime, c.hold, 1e-3f);
         EXPECT_EQ(first->priority, c.priority);
 
         int reports = 1;
@@ -209,5 +211,89 @@ TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityP
 
         StuntsManager::getInstance()->render(renderer);
         EXPECT_EQ(shown().animator.currentAnim, c.caption);
+    }
+}
+
+namespace {
+
+// The stunt manager drawn with a captions sprite whose Open Loop caption (11) is a white tile and
+// whose praise for more than 1000 (2) is a blue one, both from their drawing point, and a font whose
+// glyphs are white cells 4 units wide and 8 high, for the stunt labels and the combo money alike.
+class StuntDrawing : public SpriteScene {
+protected:
+    void SetUp() override {
+        SpriteScene::SetUp();
+        ASSERT_TRUE(mActive.ok());
+        TtrFile captions;
+        captions.tiles = atlasTiles();
+        captions.anims.resize(12);
+        captions.anims[2].layers = {{"Praise", {keyAt(0, TILE_BLUE + 1)}}};
+        captions.anims[11].layers = {{"Caption", {keyAt(0, TILE_WHITE + 1)}}};
+        SPRITE_CAPTIONS = loadSprite(captions);
+        std::vector<GlyphRecord> glyphs;
+        for (char c : std::string("$ 0123456789x*")) glyphs.push_back({c, 48, 0, 8, 16});
+        const std::string name = freshName("Fonts/");
+        writeAsset(name + ".fnt", glyphTable(glyphs));
+        writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
+        printedBy([&] { mFont = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name)); });
+        ASSERT_NE(mFont, nullptr);
+        FONT_COMIC2 = FONT_COMICANDY = mFont;
+        mSavedPanel = std::exchange(Game::getInstance()->scorePanel, nullptr);
+        manager().initialize();
+    }
+    void TearDown() override {
+        manager().reset();
+        Game::getInstance()->scorePanel = mSavedPanel;
+        SPRITE_CAPTIONS = mSavedCaptions;
+        FONT_COMIC2 = mSavedLabels;
+        FONT_COMICANDY = mSavedMoney;
+    }
+    static StuntsManager& manager() { return *StuntsManager::getInstance(); }
+    void flyFor(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+            mActive.state.mTime += FRAME_TIME;
+            manager().update();
+        }
+    }
+
+    ActiveState mActive;
+    Font* mFont = nullptr;
+    ScorePanel* mSavedPanel = nullptr;
+    SpriteFL* mSavedCaptions = SPRITE_CAPTIONS;
+    Font* mSavedLabels = FONT_COMIC2;
+    Font* mSavedMoney = FONT_COMICANDY;
+};
+
+}  // namespace
+
+TEST_F(StuntDrawing, TheCaptionIsYellowTheComboMoneyGreenBelowItAndThePraiseTakesTheCaptionsPlace) {
+    // Faded to half over black (the buffer's alpha blends too).
+    const Pixel YELLOW{255, 255, 0, 255}, COMBO{0x22, 0xDD, 0x22, 255}, HALF_COMBO{0x11, 0x6E, 0x11, 191},
+        HALF_BLUE{0, 0, 127, 191};
+    // "$ 1500" is 24 units wide: drawn half as large again, centred on 430 - 24 / 1.5 = 414, 140.
+    const struct {
+        const char* what;
+        float after;  // seconds since the loop
+        Pixel caption, combo;
+    } cases[] = {
+        {"a loop just shown", 1 / 60.0f, YELLOW, COMBO},
+        {"its caption gone, the praise in its place", 5, BLUE, COMBO},
+        {"the combo's last half second fades it and the praise", 5.75f, HALF_BLUE, HALF_COMBO},
+        {"the combo's time over", 6.1f, BLACK, BLACK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager().reset();
+        manager().setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
+        flyFor(c.after);
+        glClear(GL_COLOR_BUFFER_BIT);
+        printedBy([&] { manager().render(renderer); });
+        expectPixels({{436, 110, c.caption},
+                      {400, 140, c.combo},
+                      {428, 140, c.combo},
+                      {394, 140, BLACK},
+                      {434, 140, BLACK},
+                      {414, 131, BLACK},
+                      {414, 149, BLACK}});
     }
 }
