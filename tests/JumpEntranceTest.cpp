@@ -13,6 +13,7 @@
 #include "Sources/Trampoline.h"
 #include "Sources/World.h"
 #include "support/BirdScene.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
@@ -289,4 +290,33 @@ TEST_F(RunUp, TheTrampolineThrowsAFallingBirdHighOnce) {
     other.y = cliff - 60;
     printedBy([&] { fresh.onCollision(&other); });
     EXPECT_TRUE(fresh.collides);
+}
+
+namespace {
+
+// A bird's sprite whose trampoline pad (9) is a white tile from its drawing point; every other
+// animation is empty.
+class TrampolineDrawing : public SpriteScene {
+protected:
+    void SetUp() override {
+        SpriteScene::SetUp();
+        SPRITE_TOLVO = loadSprite(tileSprite(10, {{9, TILE_WHITE}}));
+    }
+    void TearDown() override { SPRITE_TOLVO = mSavedBird; }
+
+    SpriteFL* mSavedBird = SPRITE_TOLVO;
+};
+
+}  // namespace
+
+TEST_F(TrampolineDrawing, ThePadIsDrawnAtHalfSize35UnitsBelowTheTrampolinesPoint) {
+    Trampoline trampoline(_TPoint<float>(580, 1450));
+    // The entity manager moves the drawing to the trampoline's point on the screen: here (200, 100).
+    renderer.pushState();
+    renderer.translate(200, 100, 0);
+    printedBy([&] { trampoline.render(renderer); });
+    renderer.popState();
+    EXPECT_EQ(trampoline.animator.currentAnim, TOLVO_ANIM_TRAMPOLINE);
+    // The 16-unit tile at half size: 8 units from (200, 135).
+    expectPixels({{204, 139, WHITE}, {204, 131, BLACK}, {204, 147, BLACK}, {212, 139, BLACK}, {204, 104, BLACK}});
 }

@@ -337,11 +337,8 @@ namespace {
 // A captions sprite whose power gauge (80) is a white tile moving 100 units a second to the right
 // over its 2 s; every other animation is empty.
 TtrFile gaugeCaptions() {
-    TtrFile file;
-    file.tiles = atlasTiles();
-    file.anims.resize(81);
-    const int white = TILE_WHITE + 1;
-    file.anims[80].layers = {{"Gauge", {keyAt(0, white, 0, 0), keyAt(120, white, 200, 0)}}};
+    TtrFile file = tileSprite(81, {{80, TILE_WHITE}});
+    file.anims[80].layers[0].keys.push_back(keyAt(120, TILE_WHITE + 1, 200, 0));
     return file;
 }
 

@@ -224,12 +224,7 @@ protected:
     void SetUp() override {
         SpriteScene::SetUp();
         ASSERT_TRUE(mActive.ok());
-        TtrFile captions;
-        captions.tiles = atlasTiles();
-        captions.anims.resize(12);
-        captions.anims[2].layers = {{"Praise", {keyAt(0, TILE_BLUE + 1)}}};
-        captions.anims[11].layers = {{"Caption", {keyAt(0, TILE_WHITE + 1)}}};
-        SPRITE_CAPTIONS = loadSprite(captions);
+        SPRITE_CAPTIONS = loadSprite(tileSprite(12, {{2, TILE_BLUE}, {11, TILE_WHITE}}));
         std::vector<GlyphRecord> glyphs;
         for (char c : std::string("$ 0123456789x*")) glyphs.push_back({c, 48, 0, 8, 16});
         const std::string name = freshName("Fonts/");

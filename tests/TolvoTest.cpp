@@ -20,6 +20,7 @@
 #include "Sources/StuntsManager.h"
 #include "Sources/World.h"
 #include "support/BirdScene.h"
+#include "support/SpriteScene.h"
 
 using namespace Framework;
 
@@ -643,4 +644,66 @@ TEST_F(Protagonist, TheBirdIsDressedFromItsFlagsAndTheRecordAfterEachNewPose) {
     bird.rocketOn = true;
     bird.updateLayers();
     EXPECT_EQ(shownLayers(bird.animator).count("Turbo 0"), 1u);
+}
+
+// ---------------------------------------------------------------- the fly guide
+
+namespace {
+
+// A bird drawn at (240, 160) with a world sprite whose guide (11) is a white tile 20 units ahead of
+// its drawing point.
+class FlyGuide : public SpriteScene {
+protected:
+    void SetUp() override {
+        SpriteScene::SetUp();
+        SPRITE_WORLD = loadSprite(tileSprite(12, {{11, TILE_WHITE, 20, 0}}));
+        printedBy([] { GameSettings::getInstance()->reset(); });
+        GameSettings::getInstance()->controlMode = 0;
+        GameSettings::getInstance()->invertAxis = 1;
+        Game::sAccelForceOffset = 0;
+        bird.transform.posX = 240;
+        bird.transform.posY = 160;
+        bird.transform.applyTranslation = true;
+    }
+    void TearDown() override {
+        SPRITE_WORLD = mSavedWorld;
+        Game::sAccelAim = _TPoint<float>();
+        printedBy([] { GameSettings::getInstance()->reset(); });
+    }
+
+    SpriteFL* mSavedWorld = SPRITE_WORLD;
+    Tolvo bird;
+};
+
+}  // namespace
+
+TEST_F(FlyGuide, IsDrawnAtTheBirdWhileItsGearIsOutTurnedThreeTimesTheSteering) {
+    enum Spot { NONE, AHEAD, BELOW, ABOVE };
+    const struct {
+        const char* what;
+        bool setting, glider, rocket;
+        float aim;
+        Spot spot;
+    } cases[] = {
+        {"glider open, level", true, true, false, 0, AHEAD},
+        {"rocket burning, level", true, false, true, 0, AHEAD},
+        {"steered fully down: about 86 degrees", true, true, false, 0.5f, BELOW},
+        {"steered fully up", true, false, true, -0.5f, ABOVE},
+        {"no gear out", true, false, false, 0, NONE},
+        {"the setting off", false, true, true, 0, NONE},
+    };
+    // The tile's middle, 28 ahead and 8 across, turned by 3 x 0.5 radians either way.
+    const _TPoint<float> spots[] = {{0, 0}, {268, 168}, {234, 188.5f}, {250, 132.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSettings::getInstance()->flyGuide = c.setting;
+        bird.gliderOpen = c.glider;
+        bird.rocketOn = c.rocket;
+        Game::sAccelAim = _TPoint<float>((c.aim + 0.5f) * 480, 160);
+        glClear(GL_COLOR_BUFFER_BIT);
+        printedBy([&] { bird.render(renderer); });
+        std::vector<Probe> probes;
+        for (int s = AHEAD; s <= ABOVE; ++s) probes.push_back({spots[s].x, spots[s].y, s == c.spot ? WHITE : BLACK});
+        expectPixels(probes);
+    }
 }

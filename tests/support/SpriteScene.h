@@ -43,6 +43,21 @@ inline TtrKey keyAt(int frame, int content, int x = 0, int y = 0) {
     return k;
 }
 
+// A sprite file of `count` animations, each given one showing an atlas tile from a point; every other
+// animation is empty.
+struct TileShown {
+    int anim;
+    AtlasTile tile;
+    int x = 0, y = 0;
+};
+inline TtrFile tileSprite(int count, const std::vector<TileShown>& shown) {
+    TtrFile file;
+    file.tiles = atlasTiles();
+    file.anims.resize(count);
+    for (const TileShown& t : shown) file.anims[t.anim].layers = {{"Tile", {keyAt(0, t.tile + 1, t.x, t.y)}}};
+    return file;
+}
+
 class SpriteScene : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(gl.ok()); }
