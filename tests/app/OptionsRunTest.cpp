@@ -12,6 +12,7 @@
 #include "Sources/Game_States/OptionsMenu.h"
 #include "Sources/MainApp.h"
 #include "support/AppHarness.h"
+#include "support/ArtColours.h"
 
 using namespace Framework;
 
@@ -32,7 +33,8 @@ TEST(OptionsRun, ThePageShowsItsControlsAnswersTheResetQuestionAndBackLeadsToThe
     ASSERT_TRUE(harness.isOn(MainApp::STATE_OPTIONS));
     const Frame page = AppHarness::readFrame();
     AppHarness::screenshot(page, "options");
-    EXPECT_GT(AppHarness::pixelsLit(page, Rect(0, 0, 480, 320)), 400000) << "the page's background fills the screen";
+    EXPECT_TRUE(AppHarness::shows(page, Rect(0, 0, 480, 320), Art::SETTINGS_NAVY, 300000))
+        << "the page's background fills the screen";
 
     CustomSettings* settings = OptionsMenu::getInstance()->customSettings;
     ASSERT_NE(settings, nullptr);

@@ -11,6 +11,7 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/MainApp.h"
 #include "Sources/TourData.h"
+#include "support/ArtColours.h"
 #include "support/CurrentTour.h"
 #include "support/FlightHarness.h"
 #include "support/SavedRecord.h"
@@ -84,7 +85,7 @@ void playTheTourEnd(TourType tour, const std::string& name) {
     printedBy([&] { flight.frames(120); });
     const Frame credits = AppHarness::readFrame();
     AppHarness::screenshot(credits, shots + "4-credits");
-    EXPECT_GT(AppHarness::pixelsLit(credits, {0, 0, 480, 320}), 100000);
+    EXPECT_TRUE(AppHarness::shows(credits, {140, 10, 200, 35}, Art::DARK_BROWN, 1000)) << "the credits' title";
     EXPECT_TRUE(saved().tourCompleted);
     EXPECT_TRUE(flight.data().tourCompleted);
 }

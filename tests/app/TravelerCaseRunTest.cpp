@@ -16,6 +16,7 @@
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
 #include "support/AppHarness.h"
+#include "support/ArtColours.h"
 
 using namespace Framework;
 
@@ -80,7 +81,9 @@ TEST(TravelerCaseRun, AfterAFlightWithAwardsWonTheCaseMarksThemAndACashInPays) {
     harness.frames(10);
     const Frame waiting = AppHarness::readFrame();
     AppHarness::screenshot(waiting, "traveler-case");
-    EXPECT_GT(AppHarness::pixelsLit(waiting, Rect(0, 0, 480, 320)), 100000) << "the case is drawn";
+    EXPECT_TRUE(AppHarness::shows(waiting, Rect(0, 0, 240, 320), Art::CASE_PAGE, 100000)) << "the case's left page";
+    EXPECT_TRUE(AppHarness::shows(waiting, Rect(50, 75, 150, 85), Art::FIRST_FLAG, 15000))
+        << "the first country's flag";
     EXPECT_EQ(screen.currentCountryName, "New Zealand");
     ASSERT_EQ(screen.awardRows.at(0).size(), 1u);
     AnimatedButtonToggle *cash = screen.awardRows[0][0]->cashButton;

@@ -14,19 +14,22 @@ constexpr uint32_t BIRD_BODY = 0xFFB52E;
 constexpr uint32_t CREAM = 0xFFF4D6;
 // The outline of a button in its normal look, and the pause button's two bars.
 constexpr uint32_t BROWN = 0x996633;
-// The frame of the basic gauges.
-constexpr uint32_t GAUGE_FRAME = 0x7A4A1E;
 // The kite's yellow and red, on the bird and on its button.
 constexpr uint32_t KITE_YELLOW = 0xFFD23F;
 constexpr uint32_t RED = 0xD63A2F;
 // The screen of the tilt tutorial's tablet.
 constexpr uint32_t TABLET_SCREEN = 0x7FC4FF;
-// The green arrow of the jump button.
-constexpr uint32_t LEAF = 0x6CC04A;
 // A stunt's caption in flight: its cream letters through the yellow they are drawn in.
 constexpr uint32_t CAPTION = 0xFFF400;
 // The money bag, on the bird's sprite and on the score panel.
 constexpr uint32_t MONEY_BAG = 0xB8803E;
+// The page of the settings, on the options screen and the pause page.
+constexpr uint32_t SETTINGS_NAVY = 0x2E4A7A;
+// The traveler case's left page, and the blue of the first country's flag on it.
+constexpr uint32_t CASE_PAGE = 0xE9C894;
+constexpr uint32_t FIRST_FLAG = 0x1F3F8F;
+// The outline of the screens' cream headings.
+constexpr uint32_t DARK_BROWN = 0x5C3A1E;
 // The gold of "Ready?" and of the money texts.
 constexpr uint32_t GOLD = 0xFEDD6D;
 
