@@ -26,6 +26,13 @@ namespace {
 
 using Lines = std::map<std::string, Bonus>;
 
+// A state standing in for the retry state for as long as the object lives.
+struct RetryState {
+    RecordingState state{"retry", nullptr};
+    RetryState() { MainApp::getInstance()->getStateManager()->add(MainApp::STATE_RETRY, &state); }
+    ~RetryState() { MainApp::getInstance()->getStateManager()->remove(&state, false); }
+};
+
 class Panel : public testing::Test {
 protected:
     void SetUp() override {
@@ -178,10 +185,7 @@ TEST_F(Panel, TheFirstTapSpeedsTheShowUpFourTimesAndLaterOnesChangeNothing) {
 }
 
 TEST_F(Panel, RetryPaysTheTotalInRaisesTheBestDistanceSavesAndFliesAgain) {
-    std::vector<std::string> journal;
-    RecordingState retry("retry", &journal);
-    StateManager* states = MainApp::getInstance()->getStateManager();
-    states->add(MainApp::STATE_RETRY, &retry);
+    RetryState retry;
     const struct {
         float best, flown, bestAfter;
         const char* home;
@@ -193,7 +197,7 @@ TEST_F(Panel, RetryPaysTheTotalInRaisesTheBestDistanceSavesAndFliesAgain) {
         SCOPED_TRACE(c.flown);
         data().money = 1000;
         data().bestDistance = c.best;
-        retry.mTargetStatus = STATUS_DEAD;
+        retry.state.mTargetStatus = STATUS_DEAD;
         panel.awardsUnlocked = c.awards;
         land(c.flown, 2, {{"Open Loop", {"", 1, 1500}}});
         EXPECT_EQ(panel.homeButton->getTitle(), c.home);
@@ -202,14 +206,14 @@ TEST_F(Panel, RetryPaysTheTotalInRaisesTheBestDistanceSavesAndFliesAgain) {
         // Pressed while the total still counts, the hidden button is not there.
         for (int i = 0; i < 120; ++i) panel.update();
         tapRetry();
-        EXPECT_NE(retry.mTargetStatus, STATUS_ENTERING);
+        EXPECT_NE(retry.state.mTargetStatus, STATUS_ENTERING);
         EXPECT_EQ(data().money, 1000);
 
         untilDone();
         const float total = panel.total;
         ASSERT_GT(total, 1500 + 500);
         tapRetry();
-        EXPECT_EQ(retry.mTargetStatus, STATUS_ENTERING);
+        EXPECT_EQ(retry.state.mTargetStatus, STATUS_ENTERING);
         EXPECT_EQ(data().money, static_cast<int>(1000 + total));
         EXPECT_EQ(data().bestDistance, c.bestAfter);
         EXPECT_EQ(savedRecord().money, data().money) << "saved with the payment";
@@ -217,7 +221,34 @@ TEST_F(Panel, RetryPaysTheTotalInRaisesTheBestDistanceSavesAndFliesAgain) {
         printedBy([this] { panel.deleteAllChildItems(); });
         panel.retryButton = panel.homeButton = nullptr;
     }
-    states->remove(&retry, false);
+}
+
+// Every coin of the total is paid in, none lost to a float's digits, and the money holds at the most
+// the progress record holds instead of wrapping round; the next start loads it as it was saved.
+TEST_F(Panel, RetryPaysInEveryCoinAndHoldsTheMoneyAtTheMostTheRecordHolds) {
+    RetryState retry;
+    const struct {
+        int32_t money, paid;
+    } cases[] = {{100000001, 100001623}, {INT32_MAX - 1000, INT32_MAX}, {INT32_MAX, INT32_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        data().money = c.money;
+        retry.state.mTargetStatus = STATUS_DEAD;
+        panel.total = 0;
+        land(0, 0, {{"Open Loop", {"", 1, 1622}}});
+        untilDone(20000, [&] { EXPECT_GE(panel.totalCash(), c.money) << "the Total Cash row counts up"; });
+        ASSERT_EQ(panel.total, 1622);
+        EXPECT_EQ(panel.totalCash(), c.paid);
+        tapRetry();
+        ASSERT_EQ(retry.state.mTargetStatus, STATUS_ENTERING);
+        EXPECT_EQ(data().money, c.paid);
+        EXPECT_EQ(savedRecord().money, c.paid);
+        const Printed loaded = printedBy([] { GameData::getInstance()->loadUser(); });
+        EXPECT_EQ(data().money, c.paid);
+        EXPECT_EQ(loaded.out.find("out of range"), std::string::npos) << loaded.out;
+        printedBy([this] { panel.deleteAllChildItems(); });
+        panel.retryButton = panel.homeButton = nullptr;
+    }
 }
 
 TEST_F(Panel, OnlyAPressOrAClickOfItsOwnButtonsPaysAnything) {

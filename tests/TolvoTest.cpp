@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,36 @@ TEST_F(Protagonist, CommandsActOnTheBirdOnlyWhenTheirConditionsHold) {
         EXPECT_FALSE(bird.gliderOpen || bird.rocketOn || bird.endIngameBehaviour);
         EXPECT_EQ(bird.pendingIngameBehaviour, nullptr);
     }
+}
+
+// A progress file may hold any count up to the most the record holds; a flight raises its counters to
+// that most and holds them there instead of wrapping round, with the panel's counts of the flight.
+TEST_F(Protagonist, TheCountersAFlightRaisesHoldAtTheMostTheRecordHolds) {
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* what;
+        std::function<int32_t&()> counter;
+        std::function<void(Tolvo&)> raise;
+    } cases[] = {
+        {"flights", []() -> int32_t& { return data().flights; }, [](Tolvo& b) { printedBy([&] { b.initialize(); }); }},
+        {"money bags", []() -> int32_t& { return data().moneyBagsPicked; }, [](Tolvo& b) { tell(b, MSG_MONEY_PICKED); }},
+        {"the flight's money bags", []() -> int32_t& { return Game::getInstance()->scorePanel->bagsCollected; },
+         [](Tolvo& b) { tell(b, MSG_MONEY_PICKED); }},
+        {"fuel cans", []() -> int32_t& { return data().fuelCansPicked; }, [](Tolvo& b) { tell(b, MSG_FUEL_PICKED); }},
+        {"new awards", []() -> int32_t& { return data().newAwards; },
+         [](Tolvo&) { printedBy([] { GetTour()->setGameAward(AWARD_NO_GEAR_FALL); }); }},
+        {"the flight's new awards", []() -> int32_t& { return Game::getInstance()->scorePanel->awardsUnlocked; },
+         [](Tolvo&) { printedBy([] { GetTour()->setGameAward(AWARD_NO_GEAR_FALL); }); }},
+    };
+    for (const auto& c : cases)
+        for (const int32_t before : {most - 1, most}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << before);
+            printedBy([] { data().reset(); });
+            Tolvo& bird = airborne(start(), 100, 1200, 1, 3);
+            c.counter() = before;
+            c.raise(bird);
+            EXPECT_EQ(c.counter(), most);
+        }
 }
 
 TEST_F(Protagonist, OpeningTheGliderInTheFirstFourFlightsShowsOneTiltTutorial) {

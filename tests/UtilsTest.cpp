@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Framework/Utils.h"
@@ -76,6 +79,30 @@ TEST(Utils, ColorByteTruncatesAndSaturates) {
         uint32_t byte;
     } cases[] = {{-0.1f, 0}, {0, 0}, {0.5f, 127}, {1, 255}, {1.02f, 255}, {1.0099994f, 255}};
     for (const auto& c : cases) EXPECT_EQ(colorByte(c.channel), c.byte) << c.channel;
+}
+
+TEST(Utils, AddClampedHoldsAtTheEndsOfTheRangeInsteadOfWrapping) {
+    const struct {
+        int32_t value, amount, sum;
+    } cases[] = {
+        {100000001, 1622, 100001623},  {INT32_MAX, 1622, INT32_MAX}, {INT32_MAX, 1, INT32_MAX},
+        {INT32_MAX - 1, 1, INT32_MAX}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, -1, INT32_MIN},
+        {INT32_MIN, INT32_MAX, -1},    {-5, 3, -2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(addClamped(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+}
+
+TEST(Utils, ToIntClampedTruncatesAndHoldsAtTheEndsOfTheRange) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        int32_t truncated;
+    } cases[] = {
+        {1622.9f, 1622},         {-3.7f, -3},          {2147483520.0f, 2147483520}, {2147483648.0f, INT32_MAX},
+        {3e38f, INT32_MAX},      {inf, INT32_MAX},     {-2147483648.0f, INT32_MIN}, {-3e38f, INT32_MIN},
+        {-inf, INT32_MIN},       {std::nanf(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(toIntClamped(c.value), c.truncated) << c.value;
 }
 
 TEST(Utils, ColorUnpacksChannels) {

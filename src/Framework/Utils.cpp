@@ -1,6 +1,8 @@
 #include "Framework/Utils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -59,6 +61,17 @@ float getDegAngleTo(_TPoint<float> from, _TPoint<float> to) { return getDeg(getR
 uint32_t colorByte(float channel) {
     const float value = channel * 255;
     return value > 0 ? (value < 255 ? static_cast<uint32_t>(value) : 255u) : 0u;
+}
+
+int32_t addClamped(int32_t value, int32_t amount) {
+    const int64_t sum = int64_t{value} + amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int32_t toIntClamped(float value) {
+    // 2^31 is the first float past the range; every float below it truncates into it.
+    if (!(value > -2147483648.0f)) return std::isnan(value) ? 0 : INT32_MIN;
+    return value < 2147483648.0f ? static_cast<int32_t>(value) : INT32_MAX;
 }
 
 float getDeg(float radians) { return static_cast<float>(radians * 180.0 / PI); }

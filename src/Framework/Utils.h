@@ -66,6 +66,11 @@ unsigned int nextPowerOfTwo(unsigned int value);
 // A colour channel of 0..1 as its byte, truncated, saturating outside the range (fades overshoot).
 uint32_t colorByte(float channel);
 
+// value + amount, held at the ends of the 32-bit range instead of wrapping round (money, counters).
+int32_t addClamped(int32_t value, int32_t amount);
+// A float truncated to a 32-bit integer, held at the ends of the range; NaN gives 0.
+int32_t toIntClamped(float value);
+
 }  // namespace Framework
 
 constexpr float SCREEN_WIDTH = 480.0f;

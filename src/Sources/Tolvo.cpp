@@ -178,7 +178,7 @@ void Tolvo::initialize() {
     const SpeedRow& row = SPEED_BY_LEVEL[level >= 0 && level < 8 ? level : 0];
     maxSpeed = row.maxSpeed;
     speedFactor = row.speedFactor;
-    data.flights += 1;
+    data.flights = addClamped(data.flights, 1);
     data.itemInUse = 0;
     GetTour()->checkAndSetAward(AWARD_FLIGHTS, static_cast<float>(data.flights));
 }
@@ -306,12 +306,13 @@ void Tolvo::onGetMessage(Entity* sender, int message, int param, void* data) {
             playOnce(SOUND_PICKUP);
             if (record.rocketLevel >= 0) record.fuel += 10;
             record.fuel = std::min(record.fuel, FUEL_TANK);
-            record.fuelCansPicked += 1;
+            record.fuelCansPicked = addClamped(record.fuelCansPicked, 1);
             break;
         case MSG_MONEY_PICKED:
             playOnce(SOUND_BUY);
-            if (ScorePanel* panel = Game::getInstance()->scorePanel) panel->bagsCollected += 1;
-            record.moneyBagsPicked += 1;
+            if (ScorePanel* panel = Game::getInstance()->scorePanel)
+                panel->bagsCollected = addClamped(panel->bagsCollected, 1);
+            record.moneyBagsPicked = addClamped(record.moneyBagsPicked, 1);
             break;
         case MSG_PUSH:
             if (!gliderOpen) vx += 2;

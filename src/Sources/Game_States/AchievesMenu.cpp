@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "Framework/Debug_Helpers/SystemOut.h"
 #include "Framework/GUI_Manager/AnimatedButton.h"
@@ -196,8 +195,7 @@ bool AchievesMenu::cashIn(Award& award, AnimatedButtonToggle* button) {
     if (SOUND_BUY) SOUND_BUY->play(false);
     GameData* data = GameData::getInstance();
     if (data->newAwards > 0) data->newAwards -= 1;
-    const int64_t money = static_cast<int64_t>(data->money) + award.reward;
-    data->money = static_cast<int32_t>(std::min<int64_t>(money, std::numeric_limits<int32_t>::max()));
+    data->money = addClamped(data->money, award.reward);
     award.pending = false;
     button->setActive(false);
     button->setEnabled(false);

@@ -242,8 +242,9 @@ void Game::setState(int s) {
 
 void Game::setAward(std::string name) {
     if (!AwardsManager::getInstance()->setAward(name)) return;
-    if (scorePanel) scorePanel->awardsUnlocked += 1;
-    GameData::getInstance()->newAwards += 1;
+    if (scorePanel) scorePanel->awardsUnlocked = addClamped(scorePanel->awardsUnlocked, 1);
+    GameData& data = *GameData::getInstance();
+    data.newAwards = addClamped(data.newAwards, 1);
 }
 
 // Cues are made from the back of the ranking list towards its front (the front entry never gets

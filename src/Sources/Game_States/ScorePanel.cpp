@@ -224,6 +224,10 @@ void ScorePanel::updatePayments() {
     }
 }
 
+int32_t ScorePanel::totalCash() const {
+    return addClamped(GameData::getInstance()->money, toIntClamped(displayedTotal));
+}
+
 void ScorePanel::showButtons() {
     phase |= PHASE_DONE;
     if (retryButton) retryButton->setVisible(true);
@@ -262,7 +266,7 @@ int ScorePanel::onGetMessage(GuiItem* sender, int message, int, void*) {
     }
     app->getStateManager()->changeState(next);
     GameData& data = *GameData::getInstance();
-    data.money = static_cast<int>(static_cast<float>(data.money) + total);
+    data.money = addClamped(data.money, toIntClamped(total));
     data.bestDistance = std::max(data.bestDistance, data.lastDistance);
     // Saved at once: a program ended in the menus must not lose the flight's earnings.
     data.saveUser();
@@ -375,9 +379,7 @@ void ScorePanel::renderResults(RenderManager& renderer) {
         const float dx = shake();
         renderer.translate(dx, shake(), 0);
     }
-    renderer.drawText(FONT_COMICANDY,
-                      strFormat("$%i", static_cast<int>(displayedTotal) + GameData::getInstance()->money), 50,
-                      TOTAL_ROW_Y, valueAlign);
+    renderer.drawText(FONT_COMICANDY, strFormat("$%i", totalCash()), 50, TOTAL_ROW_Y, valueAlign);
     renderer.popState();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // A button pressed pays the total in, raises the best distance, saves and leaves: Retry flies
     // again, Home loads the menus (the traveler case when awards were won).
     int onGetMessage(GuiItem* sender, int message, int param, void* data) override;
+
+    // The Total Cash row: the player's money with the total so far paid in, held at the most the
+    // progress record holds, as a button pays it in.
+    int32_t totalCash() const;
 
     // The y of the route arc at screen x.
     static float getDistanceArcY(const float& x);
