@@ -17,19 +17,19 @@ using namespace Framework;
 
 namespace {
 
-// A step that counts its runs and its deletion.
+// A step that counts its runs and its deletion; it reports that it is done from its run after the
+// first `unfinished` ones.
 class CountingEvent : public LoadEvent {
 public:
-    CountingEvent(int* runs, int* deleted) : mRuns(runs), mDeleted(deleted) {}
+    CountingEvent(int* runs, int* deleted, int unfinished = 0)
+        : mRuns(runs), mDeleted(deleted), mUnfinished(unfinished) {}
     ~CountingEvent() override { ++*mDeleted; }
-    bool execute(Loader*) override {
-        ++*mRuns;
-        return true;
-    }
+    bool execute(Loader*) override { return ++*mRuns > mUnfinished; }
 
 private:
     int* mRuns;
     int* mDeleted;
+    int mUnfinished;
 };
 
 // A loader of `steps` counting steps, the last one a pause step when `pauseAtEnd`.
@@ -91,6 +91,37 @@ TEST(Loader, RunsOneStepPerCallWithItsLogLineAndStopsAtTheEnd) {
     EXPECT_EQ(counting.loader.getLoadIndex(), 3);
     EXPECT_EQ(stdoutOf([&] { counting.loader.doLoading(); }), "") << "past the end nothing runs";
     EXPECT_EQ(counting.loader.getLoadIndex(), 3);
+}
+
+TEST(Loader, AStepThatIsNotDoneRunsAgainAtTheNextCallAndHoldsTheNextStepBack) {
+    const struct {
+        int unfinished;           // runs before the first step is done
+        std::vector<int> indices;  // after each call
+    } cases[] = {
+        {0, {1, 2}},
+        {1, {0, 1, 2}},
+        {3, {0, 0, 0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        int firstRuns = 0, secondRuns = 0, deleted = 0;
+        Loader loader;
+        loader.mLoadEvents.push_back(std::make_unique<CountingEvent>(&firstRuns, &deleted, c.unfinished));
+        loader.mLoadEvents.push_back(std::make_unique<CountingEvent>(&secondRuns, &deleted));
+        loader.addPauseEvent();
+        std::vector<int> indices;
+        std::string log;
+        for (size_t call = 0; call < c.indices.size(); ++call) {
+            log += stdoutOf([&] { loader.doLoading(); });
+            indices.push_back(loader.getLoadIndex());
+        }
+        EXPECT_EQ(indices, c.indices) << c.unfinished << " unfinished runs";
+        EXPECT_EQ(firstRuns, c.unfinished + 1);
+        EXPECT_EQ(secondRuns, 1);
+        std::string expected;
+        for (int run = 0; run <= c.unfinished; ++run) expected += "LOADER --- mLoadIndex = 0 :: mPercent = 33\n";
+        expected += "LOADER --- mLoadIndex = 1 :: mPercent = 66\n";
+        EXPECT_EQ(log, expected);
+    }
 }
 
 TEST(Loader, APauseStepHoldsFromWhenItIsNextUntilItIsReleased) {
