@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "Framework/GUI_Manager/AnimatedButton.h"
+#include "Framework/GUI_Manager/AnimatedButtonToggle.h"
 #include "Framework/GUI_Manager/Button.h"
+#include "Framework/GUI_Manager/ButtonMultiToggle.h"
+#include "Framework/GUI_Manager/ButtonToggle.h"
 #include "Framework/GUI_Manager/InvisibleButton.h"
 #include "Framework/State_Manager/AppState.h"
 #include "support/Captured.h"
@@ -106,6 +109,65 @@ TEST(AnimatedButton, PlaysItsAnimationsForTouchesAndTheDisabledLook) {
     EXPECT_EQ(showing(), (std::pair{2, 4}));
     button->setEnabled(false);  // no disabled look: the normal one
     EXPECT_EQ(showing(), (std::pair{4, -1}));
+}
+
+TEST(Buttons, ADisabledButtonOfEveryKindNeitherPressesNorClicksNorChangesItsState) {
+    SpriteFL sprite = memorySprite(20);
+    struct Kind {
+        const char* name;
+        std::function<GuiButton*()> make;
+        std::function<int(GuiButton*)> state;  // what a click would change; 0 for push buttons
+    };
+    const auto none = [](GuiButton*) { return 0; };
+    const Kind kinds[] = {
+        {"button", [] { return new Button(); }, none},
+        {"invisible button", [] { return new InvisibleButton(); }, none},
+        {"animated button", [&] { return new AnimatedButton(&sprite, 4, 5, 5, 4); }, none},
+        {"toggle", [] { return new ButtonToggle("On", "Off", false); },
+         [](GuiButton* b) { return static_cast<int>(static_cast<ButtonToggle*>(b)->getActive()); }},
+        {"animated toggle", [&] { return new AnimatedButtonToggle(&sprite, false, 1, 2, 3); },
+         [](GuiButton* b) { return static_cast<int>(static_cast<ButtonToggle*>(b)->getActive()); }},
+        {"multi-state toggle", [&] { return new ButtonMultiToggle(3, &sprite, 12); },
+         [](GuiButton* b) { return static_cast<ButtonMultiToggle*>(b)->getState(); }},
+    };
+    // Ways a disabled button is touched: tapped; pressed while enabled and let go after it was
+    // disabled; its own end of a touch reached without the router, as a screen handing it on would.
+    const struct {
+        const char* name;
+        std::function<void(MessageLog&, GuiButton*)> steps;
+    } ways[] = {
+        {"tapped",
+         [](MessageLog& r, GuiButton* b) {
+             b->setEnabled(false);
+             r.tap(INSIDE);
+         }},
+        {"disabled while pressed",
+         [](MessageLog& r, GuiButton* b) {
+             r.translateTouch(TOUCH_BEGAN, 0, INSIDE);
+             r.seen.clear();
+             b->setEnabled(false);
+             r.translateTouch(TOUCH_MOVED, 0, INSIDE);
+             r.translateTouch(TOUCH_ENDED, 0, INSIDE);
+         }},
+        {"its touch end reached directly",
+         [](MessageLog& r, GuiButton* b) {
+             b->onTouchBegin(INSIDE);
+             r.seen.clear();
+             b->setEnabled(false);
+             b->onTouchEnd(INSIDE);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const auto& way : ways) {
+            MessageLog root;
+            GuiButton* button = nullptr;
+            printedBy([&] { button = root.addAtOrigin(kind.make()); });
+            const int before = kind.state(button);
+            way.steps(root, button);
+            EXPECT_EQ(root.messages(), std::vector<int>{}) << kind.name << ", " << way.name;
+            EXPECT_EQ(kind.state(button), before) << kind.name << ", " << way.name;
+        }
+    }
 }
 
 class ButtonDrawing : public WidgetScene {};
