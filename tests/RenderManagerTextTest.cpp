@@ -68,6 +68,34 @@ TEST_F(TextDrawing, LinesAreAlignedEachOnItsOwnAndTheBlockByItsHeight) {
     }
 }
 
+TEST_F(TextDrawing, EachGlyphAdvancesByItsWidthAndTheFontsSpacingAsTheMeasuredWidthCountsThem) {
+    font->mSpacing = 3;
+    EXPECT_EQ(font->getStringWidth("BA"), 4 + 3 + 8 + 3);
+    // "B" 4 wide, a gap of 3, "A" 8 wide, then the spacing after A that the width counts too.
+    const struct {
+        float x;
+        unsigned int align;
+        float start;  // where the line's first glyph begins
+    } cases[] = {
+        {100, ALIGN_LEFT, 100},
+        {200, ALIGN_RIGHT, 182},
+        {240, ALIGN_CENTER, 231},
+    };
+    for (const auto& c : cases) {
+        renderer.clearScreen();
+        renderer.drawText(font, "BA", c.x, 100, c.align | ALIGN_TOP);
+        const float s = c.start;
+        expectPixels({{s - 1, 105, BLACK},
+                      {s + 2, 105, WHITE},
+                      {s + 5.5f, 105, BLACK},
+                      {s + 8, 105, WHITE},
+                      {s + 14, 105, WHITE},
+                      {s + 16.5f, 105, BLACK}},
+                     std::to_string(c.align));
+    }
+    font->mSpacing = 0;
+}
+
 TEST_F(TextDrawing, ScaledTextKeepsTheLineHeightBetweenLineStarts) {
     renderer.clearScreen();
     renderer.drawTextScaled(font, "A\nA", _TPoint<float>(100, 50), 2, ALIGN_LEFT | ALIGN_TOP);
