@@ -35,6 +35,14 @@ inline void unloadRegistered(const char* type, const std::string& name) {
     if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, context);
 }
 
+// Reads the registered picture of that name again under the GL context current now: the fonts and FL
+// sprites that hold it then draw with a texture of this context, and a font keeps its glyphs and its
+// line height as they are.
+inline void reloadPicture(const std::string& name) {
+    unloadRegistered("IMAGE", name);
+    printedBy([&name] { Framework::ResourceManager::getInstance()->getResource("IMAGE", name); });
+}
+
 // IMGZ entry names have at most four characters, too few to be fresh: the sprite of the entry and
 // its picture, both registered under the entry's name, are unloaded instead.
 inline void unloadBankEntry(const std::string& name) {
