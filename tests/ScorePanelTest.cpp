@@ -1,12 +1,20 @@
-// The score panel without artwork: the show's phases, what it pays (13 per mile shown, 250 per bag,
-// every stunt line), the spacing of its counts, the speed-up tap, and Retry paying in and saving.
+// The score panel: without artwork, the show's phases, what it pays (13 per mile shown, 250 per bag,
+// every stunt line), the spacing of its counts, the speed-up tap, and Retry paying in and saving;
+// on the generated art, what it draws of a show's moment: the rows' colours, the bags, the award line,
+// the route and the best distance.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Framework/GUI_Manager/Button.h"
+#include "Framework/Render_Manager/Font.h"
+#include "Framework/Render_Manager/SpriteFL.h"
+#include "Framework/ResourceHUB.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/Sound_Manager/Music.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/CommonData.h"
@@ -15,8 +23,13 @@
 #include "Sources/Game_States/ScorePanel.h"
 #include "Sources/MainApp.h"
 #include "Sources/TourData.h"
+#include "support/ActiveState.h"
+#include "support/AppHarness.h"
 #include "support/Captured.h"
+#include "support/GlContext.h"
 #include "support/RecordingState.h"
+#include "support/Registry.h"
+#include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/SavedRecord.h"
 
@@ -269,6 +282,247 @@ TEST_F(Panel, OnlyAPressOrAClickOfItsOwnButtonsPaysAnything) {
     for (const auto& i : ignored) EXPECT_EQ(panel.onGetMessage(i.sender, i.message, 0, nullptr), 0);
     EXPECT_EQ(data().money, 7);
     delete stranger;
+}
+
+// The panel's drawing, one moment of its show at a time: a panel set up on the generated art of a
+// tour, its show's values then set as that moment has them, drawn on a GL buffer and read back.
+class PanelDrawing : public testing::Test {
+protected:
+    static constexpr uint32_t COLOR_2 = 0x3A7041, COLOR_4 = 0x232323, USA_BLUE = 0x3366CC;
+
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok());
+        ASSERT_TRUE(active.ok());
+        mHandles = {SPRITE_TOLVO, SPRITE_SCOREPANEL, FONT_COMICANDY, FONT_COMIC2};
+    }
+    void TearDown() override {
+        panel.reset();
+        std::tie(SPRITE_TOLVO, SPRITE_SCOREPANEL, FONT_COMICANDY, FONT_COMIC2) = mHandles;
+        printedBy([] {
+            SwitchTourData(TOUR_CLASSIC);
+            CommonData::getInstance()->initialize();
+            GameData::getInstance()->reset();
+        });
+    }
+
+    static GameData& data() { return *GameData::getInstance(); }
+
+    // A new game of the tour with the panel set up after a flight of 100 miles: the show at its
+    // start, with no bags, stunts or awards yet, the bird at the arc's start and kept off it.
+    void open(TourType tour, int awards = 0) {
+        printedBy([&] {
+            SwitchTourData(tour);
+            CommonData::getInstance()->initialize();
+            data().reset();
+        });
+        // What an earlier test loaded under its own GL context is read again under this one.
+        for (const char* font : {"Fonts/FON2", "Fonts/Larkspurn6", "Fonts/FON3"}) reloadPicture(font);
+        for (const char* sprite : {"Common/ScorePanel", "Common/Tolvo"})
+            reloadPicture(GetTour()->nameWithPrefix(sprite));
+        printedBy([&] {
+            ResourceManager& registry = *ResourceManager::getInstance();
+            FONT_COMICANDY = static_cast<Font*>(registry.getResource("FONT", "Fonts/FON2"));
+            FONT_COMIC2 = static_cast<Font*>(registry.getResource("FONT", "Fonts/Larkspurn6"));
+            SPRITE_TOLVO = static_cast<SpriteFL*>(registry.getResource("SPRITEFL", "Common/Tolvo"));
+            data().lastDistance = 100;
+            panel = std::make_unique<ScorePanel>();
+            panel->awardsUnlocked = awards;
+            panel->init();
+        });
+        panel->arcY = 40;
+    }
+    // The panel as the game draws it over a cleared screen, read back.
+    Frame frame() {
+        renderer.clearScreen();
+        printedBy([&] { panel->render(renderer); });
+        return AppHarness::readFrame();
+    }
+
+    RunFolder mRun{true};
+    GlContext gl;
+    RenderManager& renderer = readyRenderer();
+    ActiveState active;
+    std::unique_ptr<ScorePanel> panel;
+
+private:
+    std::tuple<SpriteFL*, SpriteFL*, Font*, Font*> mHandles;
+};
+
+TEST_F(PanelDrawing, TheRowsAreInTheToursColourAndFromTenBagsTheAmountsTakeTheCountsColour) {
+    const Rect labels[] = {Rect(180, 180, 90, 16), Rect(220, 205, 50, 16), Rect(190, 230, 80, 16)};
+    const Rect amounts[] = {Rect(320, 186, 90, 18), Rect(320, 211, 60, 18), Rect(320, 236, 90, 18)};
+    const struct {
+        TourType tour;
+        int bags;
+        uint32_t rows, values;
+    } cases[] = {
+        {TOUR_CLASSIC, 9, COLOR_2, COLOR_2},
+        {TOUR_CLASSIC, 10, COLOR_2, COLOR_4},
+        {TOUR_USA, 9, USA_BLUE, USA_BLUE},
+        {TOUR_USA, 30, USA_BLUE, COLOR_4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tour) + " tour, " + std::to_string(c.bags) + " bags");
+        open(c.tour);
+        panel->bagsCollected = panel->bagsShown = c.bags;
+        panel->stuntCash = 4500;
+        panel->displayedTotal = 1300;
+        const Frame shown = frame();
+        AppHarness::screenshot(shown, "score-panel-rows-" + std::to_string(c.tour) + "-" + std::to_string(c.bags));
+        for (const Rect& r : labels)
+            EXPECT_GT(AppHarness::pixelsNear(shown, r, c.rows, 12), 15) << "the label at " << r.x << ", " << r.y;
+        for (const Rect& r : amounts) {
+            EXPECT_GT(AppHarness::pixelsNear(shown, r, c.values, 12), 200) << "the amount at " << r.x << ", " << r.y;
+            if (c.values != c.rows) {
+                EXPECT_EQ(AppHarness::pixelsNear(shown, r, c.rows, 12), 0) << "the amount at " << r.x << ", " << r.y;
+            }
+        }
+    }
+}
+
+TEST_F(PanelDrawing, EachBagHasItsIconUpToNineAndFromTenOneIconStandsWithTheirNumber) {
+    constexpr uint32_t BAG = 0xB8803E;
+    // The columns of the bags' strip, 30 above the bag row, that show the bag's colour: its ends.
+    const auto span = [](const Frame& f) {
+        float left = -1, right = -1;
+        for (float x = 320; x < 450; x += 0.5f) {
+            if (AppHarness::pixelsNear(f, Rect(x, 148, 0.5f, 34), BAG, 12) == 0) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        return std::pair{left, right};
+    };
+    // Where the number stands: right of the one icon, clear of it.
+    const auto count = [](float spacing) { return Rect(358 + spacing, 150, 45, 16); };
+    open(TOUR_CLASSIC);
+    panel->bagsCollected = 9;
+    panel->bagsShown = 1;
+    const auto [left, right] = span(frame());
+    ASSERT_GT(right, left) << "one bag";
+
+    const struct {
+        int collected, shown;
+        float first, last;  // the icons' x from the row's origin; both -1 for none
+    } cases[] = {
+        {9, 5, 75, 115},   // ten apart
+        {9, 9, 75, 155},
+        {30, 9, 75, 99},   // 90 / 30 apart
+        {30, 10, 78, 78},  // one icon, one spacing on, and the number
+        {12, 11, 82, 82},
+        {30, 30, 78, 78},
+        {3, 0, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown) + " of " + std::to_string(c.collected) + " bags");
+        panel->bagsCollected = c.collected;
+        panel->bagsShown = c.shown;
+        const Frame shown = frame();
+        const auto [from, to] = span(shown);
+        if (c.first < 0) {
+            EXPECT_EQ(from, -1) << "no bag";
+        } else {
+            EXPECT_NEAR(from, left + c.first - 75, 1) << "the first icon";
+            EXPECT_NEAR(to, right + c.last - 75, 1) << "the last icon";
+        }
+        const float spacing = static_cast<float>(std::min(90 / c.collected, 10));
+        if (c.shown < 10) continue;
+        // Its thin strokes: pixels of the count's dark grey, not of a row's colour or the grey above.
+        EXPECT_GT(AppHarness::pixelsNear(shown, count(spacing), COLOR_4, 20), 8) << "the number beside the icon";
+        panel->bagsShown = c.shown + 1;
+        EXPECT_GT(AppHarness::pixelsDiffering(shown, frame(), count(spacing)), 30) << "the number follows the count";
+    }
+}
+
+TEST_F(PanelDrawing, OnceDoneAnAwardLineBlinksWithTheNumberWonAndHomeReadsCashIn) {
+    const Rect line(165, 255, 150, 15), home(290, 284, 92, 20), retry(98, 284, 92, 20);
+    // The show at its end with that many awards, drawn at an update count.
+    const auto done = [&](int awards, int updates) {
+        open(TOUR_CLASSIC, awards);
+        panel->phase = PHASE_CASH_DISTANCE | PHASE_DONE;
+        panel->retryButton->setVisible(true);
+        panel->homeButton->setVisible(true);
+        active.state.mUpdateCount = updates;
+        return frame();
+    };
+    const auto lineShown = [&](const Frame& f) { return AppHarness::pixelsNear(f, line, COLOR_2, 12) > 100; };
+
+    const Frame none = done(0, 10);
+    EXPECT_EQ(panel->homeButton->getTitle(), "Home");
+    EXPECT_FALSE(lineShown(none)) << "no award, no line";
+    const Frame two = done(2, 10);
+    const Frame one = done(1, 10);
+    EXPECT_EQ(panel->homeButton->getTitle(), "Cash In");
+    EXPECT_TRUE(lineShown(one));
+    EXPECT_GT(AppHarness::pixelsDiffering(one, two, line), 20) << "the line counts the awards";
+    EXPECT_GT(AppHarness::pixelsNear(one, home, 0x996633, 12), 20) << "Home's title in the world tour's brown";
+    EXPECT_GT(AppHarness::pixelsDiffering(none, one, home), 50) << "Cash In for Home";
+    EXPECT_EQ(AppHarness::pixelsDiffering(none, one, retry), 0) << "Retry as it was";
+
+    // On for the first 50 updates of every hundred.
+    for (const auto& [updates, shown] : std::vector<std::pair<int, bool>>{
+             {0, true}, {49, true}, {50, false}, {99, false}, {100, true}, {149, true}, {150, false}}) {
+        active.state.mUpdateCount = updates;
+        EXPECT_EQ(lineShown(frame()), shown) << "at update " << updates;
+    }
+    active.state.mUpdateCount = 10;
+    panel->phase = PHASE_CASH_STUNTS;
+    EXPECT_FALSE(lineShown(frame())) << "not before the show is done";
+}
+
+TEST_F(PanelDrawing, TheRouteHasADotWhereEachCountryBeginsInTheLookOfThosePassedOnceTheBirdIsBeyondIt) {
+    constexpr uint32_t WAITING = 0xFFF4D6, PASSED = 0xFEDD6D;
+    // Where each country of the tour begins along the arc.
+    const auto begins = [] {
+        const float scale = 300 / GetTour()->getTourVar(TOUR_LENGTH);
+        std::vector<float> starts;
+        float along = 95;
+        for (const auto& country : CommonData::getInstance()->countries) {
+            starts.push_back(along);
+            along += scale * static_cast<float>(country.length);
+        }
+        return starts;
+    };
+    for (const size_t passed : {0, 4, 11}) {
+        SCOPED_TRACE(std::to_string(passed) + " countries begun");
+        open(TOUR_CLASSIC);
+        const std::vector<float> starts = begins();
+        ASSERT_EQ(starts.size(), 11u);
+        data().tourCompleted = 1;  // no best-distance marker over the first dot
+        panel->arcX = passed ? starts[passed - 1] + 2 : 95;
+        const Frame shown = frame();
+        AppHarness::screenshot(shown, "score-panel-route-" + std::to_string(passed));
+        // The first dot lies under the arc's "Start".
+        for (size_t i = 1; i < starts.size(); ++i) {
+            const float y = ScorePanel::getDistanceArcY(starts[i]);
+            const Rect dot(starts[i] - 0.75f, y - 0.75f, 1.5f, 1.5f);
+            const bool beyond = i < passed;
+            EXPECT_GT(AppHarness::pixelsNear(shown, dot, beyond ? PASSED : WAITING, 12), 3) << "dot " << i;
+            EXPECT_EQ(AppHarness::pixelsNear(shown, dot, beyond ? WAITING : PASSED, 12), 0) << "dot " << i;
+        }
+    }
+}
+
+TEST_F(PanelDrawing, TheBestDistanceBeforeTheFlightIsMarkedOnTheArcUntilTheTourIsCompleted) {
+    constexpr uint32_t FLAG = 0x368F38;
+    const float tourMiles = 5850;
+    const auto flagAt = [](float x) { return Rect(x + 2, ScorePanel::getDistanceArcY(x) - 28, 26, 9); };
+    const struct {
+        float best;
+        bool completed;
+    } cases[] = {{0, false}, {1500, false}, {4000, false}, {1500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.best) + (c.completed ? " miles, tour completed" : " miles"));
+        open(TOUR_CLASSIC);
+        ASSERT_FLOAT_EQ(GetTour()->getTourVar(TOUR_LENGTH) / 50, tourMiles);
+        data().bestDistance = c.best;
+        data().tourCompleted = c.completed;
+        const Frame shown = frame();
+        for (const auto& other : cases) {
+            const float x = 95 + 300 * other.best / tourMiles;
+            const bool here = other.best == c.best && !c.completed;
+            EXPECT_EQ(AppHarness::pixelsNear(shown, flagAt(x), FLAG, 12) > 100, here) << "the flag at " << x;
+        }
+    }
 }
 
 }  // namespace

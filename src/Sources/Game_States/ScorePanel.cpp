@@ -363,11 +363,10 @@ void ScorePanel::renderResults(RenderManager& renderer) {
             for (int k = 0; k < bagsShown; ++k) drawBag(75 + static_cast<float>(k) * spacing);
         } else {
             drawBag(75 + spacing);
-            renderer.pushState();
+            // Set for the rest of the rows: the amounts below are drawn in the count's colour too.
             renderer.setColor(COLOR_4);
             renderer.drawText(FONT_COMIC2, strFormat("x %i", bagsShown), 90 + spacing, BAGS_ROW_Y - 37,
                               ALIGN_LEFT | ALIGN_CENTER);
-            renderer.popState();
         }
     }
 
