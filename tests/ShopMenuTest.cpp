@@ -1,5 +1,6 @@
 // The shop on the generated shop and bird sprites: what each tab offers for a seeded progress
-// record, what Buy does and refuses, the tutorial and Back, and the previews of the selection.
+// record, what Buy does and refuses, the tutorial and Back, the previews of the selection, and the
+// colours its money, prices and counts are drawn in.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "Framework/GUI_Manager/AnimatedButton.h"
 #include "Framework/GUI_Manager/AnimatedButtonToggle.h"
 #include "Framework/Render_Manager/AnimatorFL.h"
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Sound_Manager/Sound.h"
@@ -27,8 +29,12 @@
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
+#include "support/AppHarness.h"
 #include "support/Captured.h"
+#include "support/GlContext.h"
 #include "support/RecordingState.h"
+#include "support/Registry.h"
+#include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
 #include "support/Tips.h"
@@ -552,6 +558,67 @@ TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
         } else {
             EXPECT_FALSE(shop->previewBackShown);
         }
+        close();
+    }
+}
+
+// The shop drawn on a GL buffer: the pictures it draws with are read under this test's context, and
+// its money font is the one the menu-loading list gives it.
+class ShopDrawing : public ShopScreen {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok());
+        for (const char* name : {"Common/Shop", "Common/Tolvo", "Fonts/FON2", "Fonts/Larkspurn6"}) reloadPicture(name);
+        ShopScreen::SetUp();
+        savedMoneyFont = FONT_COMICANDY;
+        printedBy([] {
+            FONT_COMICANDY = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/FON2"));
+        });
+    }
+    void TearDown() override {
+        FONT_COMICANDY = savedMoneyFont;
+        ShopScreen::TearDown();
+    }
+    Frame frame() {
+        renderer.clearScreen();
+        printedBy([&] { shop->render(renderer); });
+        return AppHarness::readFrame();
+    }
+
+    GlContext gl;
+    RenderManager& renderer = readyRenderer();
+    Font* savedMoneyFont = nullptr;
+};
+
+TEST_F(ShopDrawing, TheMoneyIsGreenOnEveryTabThePriceBlackAndTheOwnedCountsTheirGreen) {
+    constexpr uint32_t MONEY_GREEN = 0x368F38, COUNT_GREEN = 0x108010, BLACK_TEXT = 0x000000;
+    const Rect money(115, 80, 70, 16);
+    struct Text {
+        Rect at;
+        uint32_t rgb;
+    };
+    const struct {
+        int tab;
+        std::vector<Text> texts;  // besides the money
+    } cases[] = {
+        {SHOP_TAB_GEAR, {{Rect(24, 128, 36, 16), BLACK_TEXT}}},  // the kite's price on its tag
+        {SHOP_TAB_LAUNCH, {}},
+        {SHOP_TAB_SKILL, {}},
+        {SHOP_TAB_ITEMS, {{Rect(242, 212, 16, 16), COUNT_GREEN}, {Rect(322, 212, 16, 16), COUNT_GREEN},
+                          {Rect(402, 212, 16, 16), COUNT_GREEN}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab));
+        open([](GameData& d) { d.money = 8888; });
+        shop->changeTab(c.tab);
+        const Frame rich = frame();
+        AppHarness::screenshot(rich, "shop-texts-" + std::to_string(c.tab));
+        EXPECT_GT(AppHarness::pixelsNear(rich, money, MONEY_GREEN, 12), 100) << "the money";
+        // Small or turned text has few pixels of its full colour.
+        for (const Text& t : c.texts)
+            EXPECT_GT(AppHarness::pixelsNear(rich, t.at, t.rgb, 24), 15) << "the text at " << t.at.x << ", " << t.at.y;
+        record().money = 1;
+        EXPECT_GT(AppHarness::pixelsDiffering(rich, frame(), money), 100) << "the money as it stands";
         close();
     }
 }
