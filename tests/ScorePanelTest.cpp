@@ -25,6 +25,7 @@
 #include "Sources/TourData.h"
 #include "support/ActiveState.h"
 #include "support/AppHarness.h"
+#include "support/ArtColours.h"
 #include "support/Captured.h"
 #include "support/GlContext.h"
 #include "support/RecordingState.h"
@@ -370,23 +371,22 @@ TEST_F(PanelDrawing, TheRowsAreInTheToursColourAndFromTenBagsTheAmountsTakeTheCo
         const Frame shown = frame();
         AppHarness::screenshot(shown, "score-panel-rows-" + std::to_string(c.tour) + "-" + std::to_string(c.bags));
         for (const Rect& r : labels)
-            EXPECT_GT(AppHarness::pixelsNear(shown, r, c.rows, 12), 15) << "the label at " << r.x << ", " << r.y;
+            EXPECT_TRUE(AppHarness::shows(shown, r, c.rows, 16)) << "a label";
         for (const Rect& r : amounts) {
-            EXPECT_GT(AppHarness::pixelsNear(shown, r, c.values, 12), 200) << "the amount at " << r.x << ", " << r.y;
+            EXPECT_TRUE(AppHarness::shows(shown, r, c.values, 200)) << "an amount";
             if (c.values != c.rows) {
-                EXPECT_EQ(AppHarness::pixelsNear(shown, r, c.rows, 12), 0) << "the amount at " << r.x << ", " << r.y;
+                EXPECT_FALSE(AppHarness::shows(shown, r, c.rows, 1)) << "an amount";
             }
         }
     }
 }
 
 TEST_F(PanelDrawing, EachBagHasItsIconUpToNineAndFromTenOneIconStandsWithTheirNumber) {
-    constexpr uint32_t BAG = 0xB8803E;
     // The columns of the bags' strip, 30 above the bag row, that show the bag's colour: its ends.
     const auto span = [](const Frame& f) {
         float left = -1, right = -1;
         for (float x = 320; x < 450; x += 0.5f) {
-            if (AppHarness::pixelsNear(f, Rect(x, 148, 0.5f, 34), BAG, 12) == 0) continue;
+            if (!AppHarness::shows(f, Rect(x, 148, 0.5f, 34), Art::MONEY_BAG, 1)) continue;
             if (left < 0) left = x;
             right = x;
         }
@@ -427,13 +427,14 @@ TEST_F(PanelDrawing, EachBagHasItsIconUpToNineAndFromTenOneIconStandsWithTheirNu
         const float spacing = static_cast<float>(std::min(90 / c.collected, 10));
         if (c.shown < 10) continue;
         // Its thin strokes: pixels of the count's dark grey, not of a row's colour or the grey above.
-        EXPECT_GT(AppHarness::pixelsNear(shown, count(spacing), COLOR_4, 20), 8) << "the number beside the icon";
+        EXPECT_TRUE(AppHarness::shows(shown, count(spacing), COLOR_4, 8, 20)) << "the number beside the icon";
         panel->bagsShown = c.shown + 1;
         EXPECT_GT(AppHarness::pixelsDiffering(shown, frame(), count(spacing)), 30) << "the number follows the count";
     }
 }
 
 TEST_F(PanelDrawing, OnceDoneAnAwardLineBlinksWithTheNumberWonAndHomeReadsCashIn) {
+    constexpr uint32_t WORLD_TITLES = 0x996633;
     const Rect line(165, 255, 150, 15), home(290, 284, 92, 20), retry(98, 284, 92, 20);
     // The show at its end with that many awards, drawn at an update count.
     const auto done = [&](int awards, int updates) {
@@ -444,7 +445,7 @@ TEST_F(PanelDrawing, OnceDoneAnAwardLineBlinksWithTheNumberWonAndHomeReadsCashIn
         active.state.mUpdateCount = updates;
         return frame();
     };
-    const auto lineShown = [&](const Frame& f) { return AppHarness::pixelsNear(f, line, COLOR_2, 12) > 100; };
+    const auto lineShown = [&](const Frame& f) { return AppHarness::shows(f, line, COLOR_2, 100); };
 
     const Frame none = done(0, 10);
     EXPECT_EQ(panel->homeButton->getTitle(), "Home");
@@ -454,7 +455,7 @@ TEST_F(PanelDrawing, OnceDoneAnAwardLineBlinksWithTheNumberWonAndHomeReadsCashIn
     EXPECT_EQ(panel->homeButton->getTitle(), "Cash In");
     EXPECT_TRUE(lineShown(one));
     EXPECT_GT(AppHarness::pixelsDiffering(one, two, line), 20) << "the line counts the awards";
-    EXPECT_GT(AppHarness::pixelsNear(one, home, 0x996633, 12), 20) << "Home's title in the world tour's brown";
+    EXPECT_TRUE(AppHarness::shows(one, home, WORLD_TITLES, 20)) << "Home's title";
     EXPECT_GT(AppHarness::pixelsDiffering(none, one, home), 50) << "Cash In for Home";
     EXPECT_EQ(AppHarness::pixelsDiffering(none, one, retry), 0) << "Retry as it was";
 
@@ -470,7 +471,7 @@ TEST_F(PanelDrawing, OnceDoneAnAwardLineBlinksWithTheNumberWonAndHomeReadsCashIn
 }
 
 TEST_F(PanelDrawing, TheRouteHasADotWhereEachCountryBeginsInTheLookOfThosePassedOnceTheBirdIsBeyondIt) {
-    constexpr uint32_t WAITING = 0xFFF4D6, PASSED = 0xFEDD6D;
+    constexpr uint32_t WAITING = Art::CREAM, PASSED = Art::GOLD;
     // Where each country of the tour begins along the arc.
     const auto begins = [] {
         const float scale = 300 / GetTour()->getTourVar(TOUR_LENGTH);
@@ -496,14 +497,13 @@ TEST_F(PanelDrawing, TheRouteHasADotWhereEachCountryBeginsInTheLookOfThosePassed
             const float y = ScorePanel::getDistanceArcY(starts[i]);
             const Rect dot(starts[i] - 0.75f, y - 0.75f, 1.5f, 1.5f);
             const bool beyond = i < passed;
-            EXPECT_GT(AppHarness::pixelsNear(shown, dot, beyond ? PASSED : WAITING, 12), 3) << "dot " << i;
-            EXPECT_EQ(AppHarness::pixelsNear(shown, dot, beyond ? WAITING : PASSED, 12), 0) << "dot " << i;
+            EXPECT_TRUE(AppHarness::shows(shown, dot, beyond ? PASSED : WAITING, 4)) << "dot " << i;
+            EXPECT_FALSE(AppHarness::shows(shown, dot, beyond ? WAITING : PASSED, 1)) << "dot " << i;
         }
     }
 }
 
 TEST_F(PanelDrawing, TheBestDistanceBeforeTheFlightIsMarkedOnTheArcUntilTheTourIsCompleted) {
-    constexpr uint32_t FLAG = 0x368F38;
     const float tourMiles = 5850;
     const auto flagAt = [](float x) { return Rect(x + 2, ScorePanel::getDistanceArcY(x) - 28, 26, 9); };
     const struct {
@@ -520,7 +520,7 @@ TEST_F(PanelDrawing, TheBestDistanceBeforeTheFlightIsMarkedOnTheArcUntilTheTourI
         for (const auto& other : cases) {
             const float x = 95 + 300 * other.best / tourMiles;
             const bool here = other.best == c.best && !c.completed;
-            EXPECT_EQ(AppHarness::pixelsNear(shown, flagAt(x), FLAG, 12) > 100, here) << "the flag at " << x;
+            EXPECT_EQ(bool(AppHarness::shows(shown, flagAt(x), Art::GREEN, 100)), here) << "the flag at " << x;
         }
     }
 }

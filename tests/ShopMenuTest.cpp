@@ -613,10 +613,10 @@ TEST_F(ShopDrawing, TheMoneyIsGreenOnEveryTabThePriceBlackAndTheOwnedCountsTheir
         shop->changeTab(c.tab);
         const Frame rich = frame();
         AppHarness::screenshot(rich, "shop-texts-" + std::to_string(c.tab));
-        EXPECT_GT(AppHarness::pixelsNear(rich, money, MONEY_GREEN, 12), 100) << "the money";
+        EXPECT_TRUE(AppHarness::shows(rich, money, MONEY_GREEN, 100)) << "the money";
         // Small or turned text has few pixels of its full colour.
         for (const Text& t : c.texts)
-            EXPECT_GT(AppHarness::pixelsNear(rich, t.at, t.rgb, 24), 15) << "the text at " << t.at.x << ", " << t.at.y;
+            EXPECT_TRUE(AppHarness::shows(rich, t.at, t.rgb, 16, 24));
         record().money = 1;
         EXPECT_GT(AppHarness::pixelsDiffering(rich, frame(), money), 100) << "the money as it stands";
         close();

@@ -10,7 +10,7 @@ namespace Art {
 
 // The bird's orange body.
 constexpr uint32_t BIRD_BODY = 0xFFB52E;
-// The plate of a button in its normal look, and the face of the speed dial.
+// The plate of a button in its normal look, the face of the speed dial and the score panel's route dots.
 constexpr uint32_t CREAM = 0xFFF4D6;
 // The outline of a button in its normal look, and the pause button's two bars.
 constexpr uint32_t BROWN = 0x996633;
@@ -30,7 +30,9 @@ constexpr uint32_t CASE_PAGE = 0xE9C894;
 constexpr uint32_t FIRST_FLAG = 0x1F3F8F;
 // The outline of the screens' cream headings.
 constexpr uint32_t DARK_BROWN = 0x5C3A1E;
-// The gold of "Ready?" and of the money texts.
+// The gold of "Ready?", of the money texts and of the score panel's passed route dots.
 constexpr uint32_t GOLD = 0xFEDD6D;
+// The score panel's best-distance flag.
+constexpr uint32_t GREEN = 0x368F38;
 
 }  // namespace Art
