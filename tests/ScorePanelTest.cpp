@@ -316,20 +316,25 @@ protected:
             CommonData::getInstance()->initialize();
             data().reset();
         });
-        // What an earlier test loaded under its own GL context is read again under this one.
-        for (const char* font : {"Fonts/FON2", "Fonts/Larkspurn6", "Fonts/FON3"}) reloadPicture(font);
+        // The pictures and fonts read under this test's GL context; the rows' font lowered as the
+        // main menu lowers it before any flight.
         for (const char* sprite : {"Common/ScorePanel", "Common/Tolvo"})
             reloadPicture(GetTour()->nameWithPrefix(sprite));
+        mHeadings = freshFont("Fonts/FON2");
+        mRows = freshFont("Fonts/Larkspurn6");
+        mRows->mLineHeight -= 4;
+        mTitles = freshFont("Fonts/FON3");
+        FONT_COMICANDY = mHeadings.get();
+        FONT_COMIC2 = mRows.get();
         printedBy([&] {
-            ResourceManager& registry = *ResourceManager::getInstance();
-            FONT_COMICANDY = static_cast<Font*>(registry.getResource("FONT", "Fonts/FON2"));
-            FONT_COMIC2 = static_cast<Font*>(registry.getResource("FONT", "Fonts/Larkspurn6"));
-            SPRITE_TOLVO = static_cast<SpriteFL*>(registry.getResource("SPRITEFL", "Common/Tolvo"));
+            SPRITE_TOLVO =
+                static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Tolvo"));
             data().lastDistance = 100;
             panel = std::make_unique<ScorePanel>();
             panel->awardsUnlocked = awards;
             panel->init();
         });
+        for (Button* button : {panel->retryButton, panel->homeButton}) button->font = mTitles.get();
         panel->arcY = 40;
     }
     // The panel as the game draws it over a cleared screen, read back.
@@ -347,6 +352,7 @@ protected:
 
 private:
     std::tuple<SpriteFL*, SpriteFL*, Font*, Font*> mHandles;
+    std::unique_ptr<Font> mHeadings, mRows, mTitles;
 };
 
 TEST_F(PanelDrawing, TheRowsAreInTheToursColourAndFromTenBagsTheAmountsTakeTheCountsColour) {

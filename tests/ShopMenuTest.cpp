@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Framework/GUI_Manager/AnimatedButton.h"
@@ -562,21 +563,21 @@ TEST_F(ShopScreen, ThePreviewShowsTheSelectionOnTheBird) {
     }
 }
 
-// The shop drawn on a GL buffer: the pictures it draws with are read under this test's context, and
-// its money font is the one the menu-loading list gives it.
+// The shop drawn on a GL buffer: its pictures and fonts are read under this test's context, the
+// price's font lowered as the main menu lowers it.
 class ShopDrawing : public ShopScreen {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok());
-        for (const char* name : {"Common/Shop", "Common/Tolvo", "Fonts/FON2", "Fonts/Larkspurn6"}) reloadPicture(name);
+        for (const char* name : {"Common/Shop", "Common/Tolvo"}) reloadPicture(name);
         ShopScreen::SetUp();
-        savedMoneyFont = FONT_COMICANDY;
-        printedBy([] {
-            FONT_COMICANDY = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/FON2"));
-        });
+        savedFonts = {FONT_COMICANDY, FONT_SMALL};
+        FONT_COMICANDY = headings.get();
+        FONT_SMALL = small.get();
+        small->mLineHeight -= 4;
     }
     void TearDown() override {
-        FONT_COMICANDY = savedMoneyFont;
+        std::tie(FONT_COMICANDY, FONT_SMALL) = savedFonts;
         ShopScreen::TearDown();
     }
     Frame frame() {
@@ -587,7 +588,8 @@ protected:
 
     GlContext gl;
     RenderManager& renderer = readyRenderer();
-    Font* savedMoneyFont = nullptr;
+    std::unique_ptr<Font> headings = freshFont("Fonts/FON2"), small = freshFont("Fonts/Larkspurn6");
+    std::pair<Font*, Font*> savedFonts;
 };
 
 TEST_F(ShopDrawing, TheMoneyIsGreenOnEveryTabThePriceBlackAndTheOwnedCountsTheirGreen) {

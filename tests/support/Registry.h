@@ -8,9 +8,11 @@
 #include <EGL/egl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Captured.h"
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 
@@ -35,12 +37,22 @@ inline void unloadRegistered(const char* type, const std::string& name) {
     if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, context);
 }
 
-// Reads the registered picture of that name again under the GL context current now: the fonts and FL
-// sprites that hold it then draw with a texture of this context, and a font keeps its glyphs and its
-// line height as they are.
+// Reads the registered picture of that name again under the GL context current now: the FL sprites
+// loaded after it cut their tiles from a texture of this context.
 inline void reloadPicture(const std::string& name) {
     unloadRegistered("IMAGE", name);
     printedBy([&name] { Framework::ResourceManager::getInstance()->getResource("IMAGE", name); });
+}
+
+// A font of the asset folder read under the GL context current now, outside the registry, for the
+// handles a test draws with: the registered font of that name, which the game's handles share with
+// their own line height, stays as it is. Its picture is the registered one, read again.
+inline std::unique_ptr<Framework::Font> freshFont(const std::string& name) {
+    reloadPicture(name);
+    auto font = std::make_unique<Framework::Font>();
+    font->mName = name;
+    printedBy([&font] { font->load(); });
+    return font;
 }
 
 // IMGZ entry names have at most four characters, too few to be fresh: the sprite of the entry and
