@@ -101,7 +101,8 @@ int64_t nowNs() {
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Window mode: one pass every 1/60 s; a late pass starts the count again instead of hurrying.
+// Window mode: one pass every 1/60 s. A late pass runs at once and the next ones follow without a
+// pause until the count has caught up; only a pass more than six periods late starts it again.
 void pace() {
     const int64_t period = 1000000000 / standin::kFramesPerSecond;
     int64_t now = nowNs();
@@ -313,6 +314,13 @@ int screen_create_window(screen_window_t* window, screen_context_t context) {
     XSetWMProtocols(x, made->xwindow, &context->deleteWindow, 1);
     XSelectInput(x, made->xwindow,
                  StructureNotifyMask | ButtonPressMask | ButtonReleaseMask | Button1MotionMask | KeyPressMask | KeyReleaseMask);
+    if (standin::scriptMode()) {
+        // Kept whole by the server while other windows cover it, so that every frame reaches it
+        // and a screenshot reads the frame, not what lies on top.
+        XSetWindowAttributes kept{};
+        kept.backing_store = WhenMapped;
+        XChangeWindowAttributes(x, made->xwindow, CWBackingStore, &kept);
+    }
     if (standin::scriptMode() && context->damageAvailable) {
         made->damage = XDamageCreate(x, made->xwindow, XDamageReportNonEmpty);
         made->damaged = XFixesCreateRegion(x, nullptr, 0);

@@ -21,22 +21,33 @@ int shiftOf(unsigned long mask) {
     return shift;
 }
 
-// The image as rows of 8-bit RGB.
+// The image as rows of 8-bit RGB, read straight from its rows: each pixel its whole bytes (a window
+// that EGL draws into has 16, 24 or 32 bits a pixel) in the image's byte order, each colour its
+// mask's bits scaled to 0..255.
 std::vector<png_byte> toRgb(XImage* image) {
     const unsigned long masks[3] = {image->red_mask, image->green_mask, image->blue_mask};
-    int shifts[3], maxima[3];
+    int shifts[3];
+    unsigned long maxima[3];
     for (int c = 0; c < 3; ++c) {
         shifts[c] = shiftOf(masks[c]);
-        maxima[c] = int(masks[c] >> shifts[c]);
+        maxima[c] = masks[c] >> shifts[c];
     }
+    const int bytes = image->bits_per_pixel / 8;
+    const bool mostFirst = image->byte_order == MSBFirst;
     std::vector<png_byte> rgb(size_t(image->width) * image->height * 3);
     png_byte* out = rgb.data();
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            for (int c = 0; c < 3; ++c)
-                *out++ = png_byte(maxima[c] ? ((pixel & masks[c]) >> shifts[c]) * 255 / maxima[c] : 0);
+    for (int y = 0; y < image->height; ++y) {
+        const auto* in = reinterpret_cast<const unsigned char*>(image->data) + size_t(y) * image->bytes_per_line;
+        for (int x = 0; x < image->width; ++x, in += bytes) {
+            unsigned long pixel = 0;
+            for (int i = 0; i < bytes; ++i)
+                pixel |= static_cast<unsigned long>(in[i]) << 8 * (mostFirst ? bytes - 1 - i : i);
+            for (int c = 0; c < 3; ++c) {
+                const unsigned long value = (pixel & masks[c]) >> shifts[c];
+                *out++ = png_byte(maxima[c] == 255 ? value : maxima[c] ? value * 255 / maxima[c] : 0);
+            }
         }
+    }
     return rgb;
 }
 

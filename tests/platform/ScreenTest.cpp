@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,17 +58,24 @@ public:
     Window mHandle = 0;
 };
 
-// The colour of a pixel of an RGB PNG file, as 0xRRGGBB; -1 when the file cannot be read.
-long pngPixel(const std::string& path, int x, int y) {
+// The pixels of a 1024 x 600 RGB PNG file, row by row, as 0xRRGGBB; empty when it cannot be read.
+std::vector<long> pngPixels(const std::string& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return -1;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
     image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != 1024 || image.height != 600)
-        return -1;
-    const png_byte* p = &pixels[(size_t(y) * image.width + x) * 3];
-    return long(p[0]) << 16 | long(p[1]) << 8 | p[2];
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) || image.width != 1024 || image.height != 600)
+        return {};
+    std::vector<long> pixels;
+    for (size_t i = 0; i < bytes.size(); i += 3) pixels.push_back(long(bytes[i]) << 16 | long(bytes[i + 1]) << 8 | bytes[i + 2]);
+    return pixels;
+}
+
+// The colour of a pixel of such a file; -1 when the file cannot be read.
+long pngPixel(const std::string& path, int x, int y) {
+    const std::vector<long> pixels = pngPixels(path);
+    return pixels.empty() ? -1 : pixels[size_t(y) * 1024 + x];
 }
 
 // A pointer event: a button press or release, or a motion with the buttons held in state.
@@ -140,6 +149,63 @@ TEST(Screen, ScriptScreenshotsShowTheFrameOnceItWasPresented) {
     EXPECT_EQ(pngPixel(second, 1023, 599), 0x00ff00);
     EXPECT_EQ(pngPixel(last, 512, 300), 0x0000ff);
     for (const std::string& path : {first, second, last}) unlink(path.c_str());
+}
+
+TEST(Screen, AScreenshotHoldsEveryPixelOfTheWindowAsItIs) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string shot = tempPath("-pattern.png");
+    TempFile script("1 screenshot " + shot + "\n1 exit\n");
+    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    // Every level of every colour, in other places for each.
+    auto colour = [](int x, int y) { return long(x & 255) << 16 | long((y * 3 + x / 256) & 255) << 8 | ((x * 7 + y) & 255); };
+    {
+        ShownWindow shown;
+        runPass();
+        const int screen = DefaultScreen(shown.mX);
+        XImage* image = XCreateImage(shown.mX, DefaultVisual(shown.mX, screen), DefaultDepth(shown.mX, screen), ZPixmap,
+                                     0, nullptr, 1024, 600, 32, 0);
+        ASSERT_NE(image, nullptr);
+        image->data = static_cast<char*>(std::malloc(size_t(image->bytes_per_line) * 600));
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 1024; ++x) XPutPixel(image, x, y, static_cast<unsigned long>(colour(x, y)));
+        GC gc = XCreateGC(shown.mX, shown.mHandle, 0, nullptr);
+        XPutImage(shown.mX, shown.mHandle, gc, image, 0, 0, 0, 0, 1024, 600);
+        XFreeGC(shown.mX, gc);
+        XDestroyImage(image);
+        XSync(shown.mX, False);
+    }
+    const std::vector<long> pixels = pngPixels(shot);
+    ASSERT_EQ(pixels.size(), 1024u * 600u);
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1024; ++x) wrong += pixels[size_t(y) * 1024 + x] != colour(x, y);
+    EXPECT_EQ(wrong, 0);
+    unlink(shot.c_str());
+}
+
+TEST(Screen, ACoveredWindowStillShowsItsFramesWithoutWaiting) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string first = tempPath("-covered-first.png"), second = tempPath("-covered-second.png");
+    TempFile script("1 screenshot " + first + "\n2 screenshot " + second + "\n3 exit\n");
+    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    testing::internal::CaptureStderr();
+    {
+        ShownWindow shown;
+        // Another program's window over the whole of it.
+        Window cover = XCreateSimpleWindow(shown.mX, DefaultRootWindow(shown.mX), 0, 0, 1024, 600, 0, 0, 0x808080);
+        XMapRaised(shown.mX, cover);
+        XSync(shown.mX, False);
+        for (unsigned long colour : {0xff0000ul, 0x00ff00ul}) {
+            runPass();
+            shown.present(colour);
+        }
+        runPass();
+        XDestroyWindow(shown.mX, cover);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(pngPixel(first, 0, 0), 0xff0000);
+    EXPECT_EQ(pngPixel(second, 1023, 599), 0x00ff00);
+    for (const std::string& path : {first, second}) unlink(path.c_str());
 }
 
 TEST(Screen, WindowModeTurnsTheMouseIntoTouchesAndCloseIntoExit) {
