@@ -13,6 +13,7 @@
 #include <ctime>
 #include <vector>
 
+#include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Utils.h"
 
 uint32_t timeIntervalSinceReferenceDate() {
@@ -37,6 +38,8 @@ screen_display_t screen_disp = nullptr;
 EGLConfig egl_conf = nullptr;
 EGLContext egl_ctx = EGL_NO_CONTEXT;
 int initialized = 0;
+// Whether anyone sees the frame now running; one that nobody sees is neither drawn nor posted.
+bool frameSeen = true;
 
 const char* const ERROR_TEXTS[] = {
     "function succeeded",
@@ -72,6 +75,12 @@ int failScreen(const char* call) {
 int failQuietly() {
     bbutil_terminate();
     return 1;
+}
+
+// Asks the platform whether the coming frame is seen, and tells the renderer whether to draw it.
+void lookAhead() {
+    frameSeen = screen_next_frame_seen(screen_win) != 0;
+    Framework::RenderManager::setDrawing(frameSeen);
 }
 
 }  // namespace
@@ -162,11 +171,13 @@ int bbutil_init_egl(screen_context_t context) {
     if (eglSwapInterval(egl_disp, 1) != EGL_TRUE) return failEgl("eglSwapInterval");
 
     initialized = 1;
+    lookAhead();
     return 0;
 }
 
 void bbutil_swap() {
-    if (eglSwapBuffers(egl_disp, egl_surf) != EGL_TRUE) bbutil_egl_perror("eglSwapBuffers");
+    if (frameSeen && eglSwapBuffers(egl_disp, egl_surf) != EGL_TRUE) bbutil_egl_perror("eglSwapBuffers");
+    lookAhead();
 }
 
 bool bbutil_query_surface_size(int* width, int* height) {
@@ -198,6 +209,8 @@ void bbutil_terminate() {
     }
     eglReleaseThread();
     initialized = 0;
+    frameSeen = true;
+    Framework::RenderManager::setDrawing(true);
 }
 
 void glInitOrtho(int width, int height) {

@@ -22,7 +22,10 @@ extern void* egl_disp;
 extern void* egl_surf;
 
 // Window, EGL display, context and surface; 0 on success, 1 on failure after releasing what was made.
+// A frame that the platform says nobody sees (script mode's frames that no screenshot reads) is not
+// drawn by the renderer nor presented; every GL call but the clear and the draw calls is still made.
 int bbutil_init_egl(screen_context_t context);
+// Presents the frame when it is seen; then asks whether the next one is.
 void bbutil_swap();
 // Reads the window surface's size in pixels; false when EGL reports an error.
 bool bbutil_query_surface_size(int* width, int* height);

@@ -2,13 +2,19 @@
 
 #include <EGL/egl.h>
 #include <GLES/gl.h>
+#include <bps/bps.h>
+#include <bps/event.h>
 #include <screen/screen.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Framework/Render_Manager/RenderManager.h"
 #include "bbutil.h"
+#include "support/GlCalls.h"
 #include "support/TestFiles.h"
 #include "support/Xvfb.h"
 
@@ -170,4 +176,43 @@ TEST_F(BbutilDisplay, LoadsMeasuresDrawsAndFreesAFont) {
     bbutil_destroy_font(font);
     bbutil_destroy_font(nullptr);
     EXPECT_EQ(capturedError([] { bbutil_render_text(nullptr, "x", 0, 0, 1, 1, 1, 1); }), "Font must not be null\n");
+}
+
+TEST(BbutilScript, DrawsAndPresentsOnlyTheFramesAScreenshotReads) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string shot = std::string(P_tmpdir) + "/tolvo-bbutil-" + std::to_string(getpid()) + ".png";
+    TempFile script("2 screenshot " + shot + "\n4 screenshot " + shot + "\n5 exit\n");
+    const struct {
+        const char* what;
+        const char* drawEveryFrame;
+        std::vector<bool> drawn;  // frames 1 to 5
+    } cases[] = {
+        {"script mode", "", {false, true, false, true, false}},
+        {"script mode drawing every frame", "1", {true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        ScopedSetting scripted("TOLVO_INPUT_SCRIPT", script.path());
+        ScopedSetting every("TOLVO_DRAW_EVERY_FRAME", c.drawEveryFrame);
+        screen_context_t context = nullptr;
+        ASSERT_EQ(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), 0);
+        ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
+        ASSERT_EQ(bbutil_init_egl(context), 0);
+        std::vector<bool> drawn;
+        long swaps = 0;
+        for (int frame = 1; frame <= 5; ++frame) {
+            for (bps_event_t* event = nullptr; bps_get_event(&event, 0) == BPS_SUCCESS && event;) {
+            }
+            drawn.push_back(Framework::RenderManager::drawing());
+            GlCalls::reset();
+            bbutil_swap();
+            swaps += GlCalls::counts().swaps;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.what;
+        EXPECT_EQ(swaps, std::count(drawn.begin(), drawn.end(), true)) << c.what << ": a frame is posted when drawn";
+        bbutil_terminate();
+        EXPECT_TRUE(Framework::RenderManager::drawing()) << "drawing again after the display is gone";
+        bps_shutdown();
+        screen_destroy_context(context);
+        unlink(shot.c_str());
+    }
 }

@@ -1,7 +1,7 @@
 // The renderer's batching: its model-view stack builds GL's own matrices, quads of one texture and
 // state go to GL as one run in the order drawn, their state set once and each drawn as its own
-// strip, what breaks a run starts another, calls that would change nothing are not made, and the
-// pixels are those of quads drawn one by one.
+// strip, what breaks a run starts another, calls that would change nothing are not made, the
+// pixels are those of quads drawn one by one, and a frame not drawn makes every other call.
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "Framework/Render_Manager/Fade.h"
 #include "Framework/Render_Manager/Image.h"
 #include "Framework/Render_Manager/MatrixStack.h"
 #include "support/GlCalls.h"
@@ -348,4 +349,58 @@ TEST_F(Batching, QuadsLandOnThePixelsOfQuadsDrawnOneByOneAndInTheirOrder) {
     renderer.clearScreen();
     mixed([] {});
     EXPECT_EQ(gl.at(120, 120), WHITE) << "the fill over the tiles drawn before it";
+}
+
+TEST_F(Batching, AFrameNotDrawnMakesEveryCallButTheClearAndTheDrawsAndLeavesThePixels) {
+    Color grey(0xFF808080u);
+    Rect half(0, 0, 240, 320);
+    Fade fade(&grey, &half);
+    // A frame of every kind of drawing, moved by an offset.
+    auto frameAt = [&](float offset) {
+        renderer.clearScreen();
+        for (int i = 0; i < 12; ++i)
+            renderer.drawTile(i % 3 ? sprite : other, i % 4, offset + 17.0f * i, 9.0f * i, _TPoint<float>(0, 0));
+        renderer.drawAnim(sprite, 1, 0, offset + 200, 100, _TPoint<float>(0, 0));
+        renderer.pushState();
+        renderer.setClip(0, 0, 300, 200);
+        renderer.enableColorMultiply();
+        renderer.setColor(static_cast<int>(0xA0FF8040u));
+        renderer.drawImage(sprite->getImage(), offset + 40, 180, _TPoint<float>(0, 0));
+        renderer.fillRect(offset + 300, 20, 40, 40);
+        renderer.popState();
+        renderer.fillRectVertexColored(offset, 250, 100, 40, Color(0xFF0000FFu), grey, grey, Color(0xFFFF0000u));
+        renderer.drawLine(offset, 300, offset + 400, 310, 2);
+        renderer.enableLineStack();
+        renderer.drawLine(offset, 20, offset + 50, 60, 1);
+        renderer.drawLineStack();
+        renderer.disableLineStack();
+        fade.draw(offset, 0, 0.3f);
+    };
+    const GlCallCounts drawn = callsOf([&] { frameAt(0); });
+    const std::vector<unsigned char> shown = frame();
+    RenderManager::setDrawing(false);
+    const GlCallCounts undrawn = callsOf([&] { frameAt(0); });
+    EXPECT_EQ(frame(), shown) << "nothing cleared or drawn";
+    callsOf([&] { frameAt(25); });
+    EXPECT_EQ(frame(), shown);
+    RenderManager::setDrawing(true);
+
+    EXPECT_GT(drawn.draws, 15);
+    EXPECT_EQ(undrawn.draws, 0);
+    EXPECT_EQ(undrawn.triangles, 0);
+    EXPECT_EQ(undrawn.others, drawn.others - 1) << "all but the clear";
+    const long GlCallCounts::*same[] = {&GlCallCounts::binds,    &GlCallCounts::scissors, &GlCallCounts::blends,
+                                        &GlCallCounts::colors,   &GlCallCounts::matrices, &GlCallCounts::pointers,
+                                        &GlCallCounts::switches};
+    for (auto kind : same) EXPECT_EQ(undrawn.*kind, drawn.*kind);
+
+    // A drawn frame after undrawn ones is the frame drawn after a drawn one.
+    callsOf([&] { frameAt(25); });
+    const std::vector<unsigned char> afterDrawn = frame();
+    RenderManager::setDrawing(false);
+    callsOf([&] { frameAt(0); });
+    RenderManager::setDrawing(true);
+    callsOf([&] { frameAt(25); });
+    EXPECT_EQ(frame(), afterDrawn);
+    EXPECT_NE(afterDrawn, shown);
 }

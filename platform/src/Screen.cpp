@@ -236,11 +236,17 @@ namespace standin {
 
 bool scriptMode() { return scriptLoaded(); }
 
+bool frameSeen(long frame) {
+    return !scriptMode() || setting("TOLVO_DRAW_EVERY_FRAME") || scriptScreenshots(frame);
+}
+
 void screenBeginPass(long frame) {
     if (!scriptMode()) pace();
+    // Only a frame that is seen was posted, so only such a frame is waited for.
+    const bool posted = frameSeen(frame - 1);
     for (_screen_context* context : sContexts) {
         if (!context->x) continue;
-        if (scriptMode())
+        if (scriptMode() && posted)
             for (_screen_window* window : context->windows)
                 if (window->damage && window->shownAtFrame >= 0 && frame - 1 > window->shownAtFrame &&
                     !waitPresented(window))
@@ -395,6 +401,11 @@ int screen_get_window_property_pv(screen_window_t window, int property, void** v
 }
 
 unsigned long screen_get_native_window(screen_window_t window) { return window ? window->xwindow : 0; }
+
+int screen_next_frame_seen(screen_window_t window) {
+    if (!window) return fail(EINVAL);
+    return standin::frameSeen(standin::frameNumber() + 1);
+}
 
 int screen_get_display_property_iv(screen_display_t display, int property, int* values) {
     if (!display || !values) return fail(EINVAL);

@@ -2,6 +2,7 @@
 
 #include <bps/screen.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -202,6 +203,14 @@ bool scriptLoadFromSetting(std::string& error) {
 }
 
 bool scriptLoaded() { return sLoaded; }
+
+bool scriptScreenshots(long frame) {
+    auto at = std::lower_bound(sScript.begin(), sScript.end(), frame,
+                               [](const ScriptCommand& command, long f) { return command.frame < f; });
+    for (; at != sScript.end() && at->frame == frame; ++at)
+        if (at->kind == ScriptCommand::SCREENSHOT) return true;
+    return false;
+}
 
 void scriptBeginPass(long frame) {
     static const int kTouchTypes[] = {SCREEN_EVENT_TOUCH_DOWN, SCREEN_EVENT_TOUCH_MOVE, SCREEN_EVENT_TOUCH_UP};

@@ -45,6 +45,9 @@ bool failing(const char* call);
 
 // Screen.
 bool scriptMode();
+// Whether anyone sees that frame: every frame in window mode; in script mode only those a screenshot
+// reads, unless TOLVO_DRAW_EVERY_FRAME is set.
+bool frameSeen(long frame);
 void screenBeginPass(long frame);
 void screenPushTouch(int type, int x, int y);
 void screenRequestScreenshot(const std::string& path);
@@ -55,6 +58,8 @@ void screenRequestScreenshot(const std::string& path);
 // clears the script and returns true.
 bool scriptLoadFromSetting(std::string& error);
 bool scriptLoaded();
+// Whether the script takes a screenshot of that frame.
+bool scriptScreenshots(long frame);
 void scriptBeginPass(long frame);
 
 // Sensor.

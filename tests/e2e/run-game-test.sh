@@ -8,6 +8,9 @@
 #                                                  first logo: the screens' log lines in order, the saved
 #                                                  progress file, the art in each screenshot (PROBE is
 #                                                  png-probe) and the same screenshots on a second run
+#                                                  that draws every frame
+#   run-game-test.sh demo TOLVO                    the demo script of ./play, once drawing only the frames
+#                                                  it screenshots and once every frame: the same screenshots
 #   run-game-test.sh exit-signals TOLVO PROBE X    SIGTERM and SIGINT end the program with status 0, saved,
 #                                                  in script mode and in window mode
 #   run-game-test.sh window TOLVO PROBE X          window mode driven by real X input (X is x-input): a
@@ -61,6 +64,28 @@ ended_saved_once() {
   [ "$(saves)" = 1 ] || fail "$1: saved $(saves) times, not once"
   [ "$(stat -c %s data/GameData.dat 2>/dev/null)" = 492 ] || fail "$1: no progress file"
 }
+# Plays a script as a new game, the program's output in out.txt and err.txt, with the settings
+# given after the script (NAME=value ...); fails unless it ends with status 0. Prints its speed, for
+# people: the script's frames (its exit's) against the time they took.
+play_timed() {
+  local name=$1 script=$2
+  shift 2
+  rm -rf data && mkdir data
+  local started ended_at status=0
+  started=$(date +%s.%N)
+  env "$@" TOLVO_INPUT_SCRIPT="$script" "$tolvo" >out.txt 2>err.txt || status=$?
+  ended_at=$(date +%s.%N)
+  [ $status -eq 0 ] || fail "$name: exit status $status, not 0"
+  awk -v n="$name" -v f="$(awk '$2 == "exit" { print $1 }' "$script")" -v a="$started" -v b="$ended_at" \
+    'BEGIN { s = b - a; printf "%s: %d frames in %.1f s, %.0f frames a second, %.2f x real time\n", n, f, s, f / s, f / s / 60 }'
+}
+# Fails unless every screenshot in the folder given first has a byte-identical twin in the second.
+same_pictures() {
+  local f
+  for f in "$1"/*.png; do
+    cmp -s "$f" "$2/${f#"$1"/}" || fail "$3 drew another ${f#"$1"/}"
+  done
+}
 # A 32-bit field of the saved progress file at a byte offset.
 field() { od -An -t d4 -j "$1" -N 4 data/GameData.dat | tr -d ' '; }
 # The indexes of the set flags of the saved progress file's table of 128 at a byte offset.
@@ -95,15 +120,7 @@ Application logic initialized"
 playthrough)
   start_xvfb || fail "Xvfb did not start"
   mkdir shots
-  started=$(date +%s.%N)
-  TOLVO_INPUT_SCRIPT="$here/playthrough.script" "$tolvo" >out.txt 2>err.txt
-  status=$?
-  ended_at=$(date +%s.%N)
-  [ $status -eq 0 ] || fail "exit status $status, not 0"
-  # Its speed, for people: the frames of the script (its exit's) against the time they took.
-  frames=$(awk '$2 == "exit" { print $1 }' "$here/playthrough.script")
-  awk -v f="$frames" -v a="$started" -v b="$ended_at" \
-    'BEGIN { s = b - a; printf "playthrough: %d frames in %.1f s, %.0f frames a second, %.2f x real time\n", f, s, f / s, f / s / 60 }'
+  play_timed "playthrough, drawing the screenshots' frames only" "$here/playthrough.script"
 
   # The first logo traces its 201 updates.
   [ "$(grep -c '^time: ' err.txt)" = 201 ] || fail "the first logo did not run its 201 updates"
@@ -241,14 +258,22 @@ PROBES
   if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
     rm -rf "$TOLVO_BINARY_DIR/screenshots/e2e" && mkdir -p "$TOLVO_BINARY_DIR/screenshots/e2e" && cp shots/*.png "$TOLVO_BINARY_DIR/screenshots/e2e/"
   fi
-  # The same script gives the same frames.
+  # The same script gives the same frames, drawn every frame or only where a screenshot reads them.
   mv shots first
   mkdir shots
-  rm -rf data && mkdir data
-  TOLVO_INPUT_SCRIPT="$here/playthrough.script" "$tolvo" >out.txt 2>err.txt || fail "the second run failed"
-  for f in first/*.png; do
-    cmp -s "$f" "shots/${f#first/}" || fail "the second run drew another ${f#first/}"
-  done
+  play_timed "playthrough, drawing every frame" "$here/playthrough.script" TOLVO_DRAW_EVERY_FRAME=1
+  same_pictures first shots "the run that drew every frame"
+  ;;
+demo)
+  start_xvfb || fail "Xvfb did not start"
+  demo="$here/../../scripts/demo.script"
+  mkdir screenshots
+  play_timed "demo, drawing the screenshots' frames only" "$demo"
+  mv screenshots first
+  [ "$(ls first | wc -l)" = "$(grep -c ' screenshot ' "$demo")" ] || fail "the demo wrote $(ls first | wc -l) screenshots"
+  mkdir screenshots
+  play_timed "demo, drawing every frame" "$demo" TOLVO_DRAW_EVERY_FRAME=1
+  same_pictures first screenshots "the run that drew every frame"
   ;;
 exit-signals)
   start_xvfb || fail "Xvfb did not start"

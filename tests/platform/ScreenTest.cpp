@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,47 @@ TEST(Screen, AScreenshotHoldsEveryPixelOfTheWindowAsItIs) {
         for (int x = 0; x < 1024; ++x) wrong += pixels[size_t(y) * 1024 + x] != colour(x, y);
     EXPECT_EQ(wrong, 0);
     unlink(shot.c_str());
+}
+
+TEST(Screen, InScriptModeOnlyTheFramesAScreenshotReadsAreSeenAndWaitedFor) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string shot = tempPath("-seen.png");
+    TempFile script("3 screenshot " + shot + "\n5 move 1 1\n6 exit\n");
+    const struct {
+        const char* what;
+        bool scripted;
+        const char* drawEveryFrame;
+        std::vector<int> seen;  // frames 1 to 6
+    } cases[] = {
+        {"script mode", true, "", {0, 0, 1, 0, 0, 0}},
+        {"script mode drawing every frame", true, "1", {1, 1, 1, 1, 1, 1}},
+        {"window mode", false, "", {1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        std::optional<ScopedSetting> scripted;
+        if (c.scripted) scripted.emplace("TOLVO_INPUT_SCRIPT", script.path());
+        ScopedSetting every("TOLVO_DRAW_EVERY_FRAME", c.drawEveryFrame);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        {
+            ShownWindow shown;
+            std::vector<int> seen;
+            for (unsigned long frame = 1; frame <= 6; ++frame) {
+                seen.push_back(screen_next_frame_seen(shown.mWindow));
+                runPass();
+                // Only a frame that is seen is presented; the others must not be waited for.
+                if (seen.back()) shown.present(frame == 3 ? 0x3366ff : 0x000000);
+            }
+            EXPECT_EQ(seen, c.seen) << c.what;
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        if (c.scripted) {
+            EXPECT_EQ(pngPixel(shot, 100, 100), 0x3366ff) << c.what;
+        }
+        unlink(shot.c_str());
+    }
+    EXPECT_EQ(screen_next_frame_seen(nullptr), -1);
 }
 
 TEST(Screen, ACoveredWindowStillShowsItsFramesWithoutWaiting) {

@@ -3,6 +3,7 @@
 // behind this one. Capturing reads the state of a draw back from GL, so it changes nothing either.
 #include "GlCalls.h"
 
+#include <EGL/egl.h>
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -168,6 +169,12 @@ extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const GL
         record(mode, decompose(mode, order));
     }
     real(mode, count, type, indices);
+}
+
+extern "C" EGLBoolean eglSwapBuffers(EGLDisplay display, EGLSurface surface) {
+    static const auto real = next<EGLBoolean (*)(EGLDisplay, EGLSurface)>("eglSwapBuffers");
+    ++sCounts.swaps;
+    return real(display, surface);
 }
 
 FORWARD(binds, glBindTexture, (GLenum target, GLuint texture), (target, texture))

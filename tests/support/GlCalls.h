@@ -1,7 +1,7 @@
 #pragma once
 
-// The GL ES calls a program makes, counted by kind, and on demand the geometry of every draw as it
-// reaches the screen. Linked into an executable (GlCalls.cpp), it stands between the game and the
+// The GL ES calls a program makes, counted by kind, its buffer swaps, and on demand the geometry of
+// every draw as it reaches the screen. Linked into an executable (GlCalls.cpp), it stands between the game and the
 // GL library: each call is counted and passed on unchanged, so what is drawn stays the same.
 //
 //     GlCalls::reset();
@@ -30,6 +30,7 @@ struct GlCallCounts {
     long pointers = 0;   // vertex, texture-coordinate and colour array pointers
     long switches = 0;   // enable and disable, of server and client states
     long others = 0;     // line width, clear, clear colour, matrix mode
+    long swaps = 0;      // eglSwapBuffers, no GL call
     long total() const { return draws + binds + scissors + blends + colors + matrices + pointers + switches + others; }
     GlCallCounts& operator+=(const GlCallCounts& o) {
         draws += o.draws;
@@ -42,6 +43,7 @@ struct GlCallCounts {
         pointers += o.pointers;
         switches += o.switches;
         others += o.others;
+        swaps += o.swaps;
         return *this;
     }
 };

@@ -72,6 +72,7 @@ public:
         mOk = true;
         // The renderer outlives contexts: what it knew of the last one's state is no longer so.
         if (Framework::RenderManager* renderer = Framework::RenderManager::spInstance) renderer->forgetGLState();
+        Framework::RenderManager::setDrawing(true);
 
         glInitOrtho(WIDTH, HEIGHT);
         glClear(GL_COLOR_BUFFER_BIT);

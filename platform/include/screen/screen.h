@@ -51,6 +51,10 @@ int screen_set_window_property_iv(screen_window_t window, int property, const in
 int screen_get_window_property_pv(screen_window_t window, int property, void** value);
 // The native window handle EGL draws into (an X11 window id); 0 when there is none.
 unsigned long screen_get_native_window(screen_window_t window);
+// The stand-in's own: 1 when anyone will see the window's next frame, 0 when nobody will and it need
+// be neither drawn nor posted. Every frame is seen in window mode; in script mode only the frames a
+// screenshot reads, unless TOLVO_DRAW_EVERY_FRAME is set.
+int screen_next_frame_seen(screen_window_t window);
 
 int screen_get_display_property_iv(screen_display_t display, int property, int* values);
 // SCREEN_PROPERTY_MODE: value points to a screen_display_mode_t that receives the mode.

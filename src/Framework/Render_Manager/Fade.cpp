@@ -28,7 +28,7 @@ void Fade::draw(float x, float y, float alpha) {
     glColorPointer(4, GL_FLOAT, 0, mColors);
     glPushMatrix();
     glTranslatef(x, y, 0);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    RenderManager::drawArrays(GL_TRIANGLE_FAN, 0, 4);
     glTranslatef(-x, -y, 0);
     glPopMatrix();
     glDisableClientState(GL_COLOR_ARRAY);

@@ -48,7 +48,7 @@ void drawColored(GLenum mode, GLint size, float const* vertices, float const* co
     glDisable(GL_TEXTURE_2D);
     glColorPointer(4, GL_FLOAT, 0, colors);
     glVertexPointer(size, GL_FLOAT, 0, vertices);
-    glDrawArrays(mode, 0, count);
+    RenderManager::drawArrays(mode, 0, count);
     glEnable(GL_TEXTURE_2D);
     glDisableClientState(GL_COLOR_ARRAY);
 }
@@ -109,6 +109,15 @@ void rectFan(float* v, float x, float y, float w, float h) {
 }  // namespace
 
 RenderManager* RenderManager::spInstance = nullptr;
+bool RenderManager::sDrawing = true;
+
+void RenderManager::setDrawing(bool on) { sDrawing = on; }
+
+bool RenderManager::drawing() { return sDrawing; }
+
+void RenderManager::drawArrays(unsigned int mode, int first, int count) {
+    if (sDrawing) glDrawArrays(mode, first, count);
+}
 
 RenderManager* RenderManager::getInstance() {
     if (!spInstance) spInstance = new RenderManager();
@@ -149,7 +158,7 @@ void RenderManager::clearScreen() {
     // The scissor box may still hold the clip of the last frame's final drawing.
     updateClipping();
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (sDrawing) glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void RenderManager::flush() {
@@ -209,7 +218,7 @@ void RenderManager::drawQueued() {
     // triangle list) the software rasteriser takes other paths through the screen tiles around
     // them, and pixels there move by a step.
     for (size_t first = 0; first < mQueue.size(); first += 4)
-        glDrawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(first), 4);
+        drawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(first), 4);
     mQueue.clear();
 }
 
@@ -351,7 +360,7 @@ void RenderManager::fillRect(float const& x, float const& y, float const& w, flo
     beginUntextured();
     glDisable(GL_TEXTURE_2D);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    drawArrays(GL_TRIANGLE_FAN, 0, 4);
     glEnable(GL_TEXTURE_2D);
     mModelView.pop();
     updateColorMultiply();

@@ -49,6 +49,13 @@ public:
     // Draws the quads still waiting and hands GL the current model-view matrix: before the frame
     // is shown or read back, and before anyone else draws with GL.
     void flush();
+    // While off, the clear and GL's draw calls are left out and every other GL call is still made
+    // (state, texture uploads), so that a later frame draws what it would have drawn: for frames
+    // nobody sees. On from the start.
+    static void setDrawing(bool on);
+    static bool drawing();
+    // GL's glDrawArrays, left out while drawing is off.
+    static void drawArrays(unsigned int mode, int first, int count);
     // Forgets what the renderer knows of the GL state, so that the next calls set it all again:
     // at the start of a frame, and once another GL context is current or someone else has set GL
     // state. Quads still waiting belong to the old state and are dropped.
@@ -216,6 +223,7 @@ private:
     // arrays no longer point at the queue.
     void beginUntextured();
 
+    static bool sDrawing;
     std::vector<RenderState> mStates;
     RenderState* mCurrentState = nullptr;
     std::vector<float> mLineVertices, mLineColors;
