@@ -2,7 +2,7 @@
 // launched, steered by tilt for a while and ended by the bird's own stop once it has been put to
 // rest. In the sanitizer build the leak checker looks at what is left at the end; in the other
 // builds the process's memory after the hundredth flight stays within 5 % of what it was after the
-// tenth.
+// tenth. No frame is read, so none is drawn.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "Sources/Game_States/ScorePanel.h"
 #include "support/FlightHarness.h"
 #include "support/SavedRecord.h"
+#include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
@@ -34,6 +35,7 @@ constexpr int FLIGHTS = 100;
 TEST(SoakRun, AHundredFlightsInARowThroughRetryKeepTheirMemory) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
+    const UndrawnFrames undrawn;
     ASSERT_TRUE(flight.enterFlying());
     const int firstFlight = flight.data().flights;
     long afterTenth = 0, afterLast = 0;

@@ -73,6 +73,7 @@ public:
         app()->rendering();
         glFlush();
         ++mFrames;
+        lastFrameDrawn() = Framework::RenderManager::drawing();
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
@@ -120,6 +121,7 @@ public:
     void tilt(float x, float y, float z = 9.8f) { app()->accelerating(-y / 9.8f, x / 9.8f, z / 9.8f); }
 
     static Frame readFrame() {
+        EXPECT_TRUE(lastFrameDrawn()) << "the frame read was not drawn (see UndrawnFrames.h)";
         std::vector<unsigned char> rgba(GlContext::WIDTH * GlContext::HEIGHT * 4);
         GlContext::flushRenderer();
         glFinish();
@@ -218,6 +220,10 @@ private:
     static int &harnesses() {
         static int sCount = 0;
         return sCount;
+    }
+    static bool &lastFrameDrawn() {
+        static bool sDrawn = true;
+        return sDrawn;
     }
     // The part of the rectangle that lies off the screen is left out.
     static void forPixels(Framework::Rect r, const std::function<void(int index)> &each) {
