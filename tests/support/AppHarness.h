@@ -188,7 +188,8 @@ public:
         forPixels(r, [&](int i) { count += test(frame[i]); });
         return count;
     }
-    // Pixels of a logical rectangle that are not opaque black.
+    // Pixels of a logical rectangle that are not opaque black: a drawing check only where the cleared
+    // screen's black is all there is behind the item (else shows()).
     static int pixelsLit(const Frame &frame, Framework::Rect r) {
         int count = 0;
         forPixels(r, [&](int i) { count += frame[i] != 0xFF000000u; });
