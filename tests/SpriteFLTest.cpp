@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Framework/Render_Manager/FileFormatFL.h"
 #include "Framework/Render_Manager/Image.h"
@@ -400,6 +401,40 @@ TEST_F(SpriteFLTest, KeyframesOfTilesThatDoNotExistBecomeEmpty) {
     EXPECT_FLOAT_EQ(sprite->mAnims[0].duration, 20 / 60.0f);
     EXPECT_EQ(countOf(mLog, "keyframe shows tile"), 2) << mLog;
     EXPECT_NE(mLog.find("keyframe shows tile 1000 of 2; drawn empty"), std::string::npos) << mLog;
+}
+
+TEST_F(SpriteFLTest, TilePivotsWithoutAnOppositeAreBroughtInAndTheTilesDraw) {
+    const struct {
+        int pivotX, pivotY;
+        int storedX, storedY;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {INT_MIN, 3, -INT_MAX, 3, {"line 7: tile 1 pivot -2147483648 has no opposite; taken as -2147483647"}},
+        {2, INT_MIN, 2, -INT_MAX, {"line 8: tile 1 pivot -2147483648 has no opposite; taken as -2147483647"}},
+        {INT_MIN, INT_MIN, -INT_MAX, -INT_MAX, {"line 7: tile 1 pivot", "line 8: tile 1 pivot"}},
+        {-INT_MAX, INT_MAX, -INT_MAX, INT_MAX, {}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = own("Pivot" + std::to_string(n++));
+        SCOPED_TRACE(name);
+        TtrFile file;
+        file.tiles = {{0, 0, 8, 8, c.pivotX, c.pivotY}};
+        file.anims = {{false, {{"L", {key(0, 1)}}}}};
+        SpriteFL* sprite = loadFile(name, file.text());
+        ASSERT_EQ(sprite->mTiles.size(), 1u);
+        EXPECT_EQ(sprite->mTiles[0].pivotX, c.storedX);
+        EXPECT_EQ(sprite->mTiles[0].pivotY, c.storedY);
+        EXPECT_EQ(countOf(mLog, "FL sprite file ./app/native/assets/" + name + ".ttr: "), int(c.logged.size())) << mLog;
+        for (const std::string& line : c.logged) EXPECT_NE(mLog.find(line), std::string::npos) << mLog;
+        EXPECT_EQ(sprite->mAnims.at(0).layers.at(0).frames.at(0).kind, FrameFL::KIND_TILE);  // the reading went on
+
+        // Far off the screen, but drawn without an overflow.
+        RenderManager& renderer = *RenderManager::getInstance();
+        renderer.drawTile(sprite, 0, 0.0f, 0.0f, _TPoint<float>(0, 0));
+        renderer.drawAnim(sprite, 0, 0.0f, 0.0f, 0.0f, _TPoint<float>(0, 0));
+        GlContext::flushRenderer();
+    }
 }
 
 TEST_F(SpriteFLTest, NestingLoopsAndTooDeepChainsAreCutAtLoad) {

@@ -1,6 +1,7 @@
 #include "Framework/Render_Manager/SpriteFL.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -188,8 +189,14 @@ void SpriteFL::read(std::ifstream& file, std::string const& path) {
     const TextureSize size = mImage ? mImage->getTextureSize() : TextureSize();
     for (int i = 0; i < tileCount; ++i) {
         int v[6];
-        for (int& value : v)
-            if (!in.integer(value)) return;
+        for (int n = 0; n < 6; ++n) {
+            if (!in.integer(v[n])) return;
+            // Drawing moves a tile by minus its pivot: the one int without an opposite is brought in.
+            if (n >= 4 && v[n] == INT_MIN) {
+                in.mend(strFormat("tile %d pivot %d has no opposite; taken as %d", i + 1, INT_MIN, -INT_MAX));
+                v[n] = -INT_MAX;
+            }
+        }
         const float w = static_cast<float>(v[2]), h = static_cast<float>(v[3]);
         mTiles.push_back(TileFL{i, v[0], v[1], v[2], v[3], v[4], v[5],
                                 textureQuad(Rect(static_cast<float>(v[0]), static_cast<float>(v[1]), w, h), w, h, size)});
