@@ -15,6 +15,7 @@
 #include "Framework/Render_Manager/RenderManager.h"
 #include "bbutil.h"
 #include "support/GlCalls.h"
+#include "support/RunFolder.h"
 #include "support/TestFiles.h"
 #include "support/Xvfb.h"
 
@@ -180,8 +181,8 @@ TEST_F(BbutilDisplay, LoadsMeasuresDrawsAndFreesAFont) {
 
 TEST(BbutilScript, DrawsAndPresentsOnlyTheFramesAScreenshotReads) {
     ASSERT_TRUE(Xvfb::ensure());
-    const std::string shot = std::string(P_tmpdir) + "/tolvo-bbutil-" + std::to_string(getpid()) + ".png";
-    TempFile script("2 screenshot " + shot + "\n4 screenshot " + shot + "\n5 exit\n");
+    RunFolder folder;
+    TempFile script("2 screenshot second.png\n4 screenshot fourth.png\n5 exit\n");
     const struct {
         const char* what;
         const char* drawEveryFrame;
@@ -213,6 +214,6 @@ TEST(BbutilScript, DrawsAndPresentsOnlyTheFramesAScreenshotReads) {
         EXPECT_TRUE(Framework::RenderManager::drawing()) << "drawing again after the display is gone";
         bps_shutdown();
         screen_destroy_context(context);
-        unlink(shot.c_str());
+        for (const char* shot : {"second.png", "fourth.png"}) unlink(shot);
     }
 }

@@ -162,7 +162,7 @@ void takeScreenshots() {
         std::string reason = "there is no window";
         if (window && standin::writeScreenshot(window->context->x, window->xwindow, kWidth, kHeight, path, reason))
             continue;
-        std::fprintf(stderr, "screenshot %s: %s\n", path.c_str(), reason.c_str());
+        std::fprintf(stderr, "screenshot %s: %s\n", standin::printable(path).c_str(), reason.c_str());
     }
     sScreenshots.clear();
 }

@@ -1,7 +1,9 @@
 #include "Screenshot.h"
 
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -86,9 +88,12 @@ bool writeScreenshot(Display* display, Window window, int width, int height, con
     std::vector<png_byte> rgb = toRgb(image);
     XDestroyImage(image);
 
-    FILE* file = std::fopen(path.c_str(), "wb");
+    // A new file only: whatever is there by now (a file, a link) stays as it is.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (!file) {
         reason = std::strerror(errno);
+        if (fd >= 0) close(fd);
         return false;
     }
     bool written = writePng(file, rgb, width, height);

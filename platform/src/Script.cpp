@@ -1,12 +1,15 @@
 #include "Script.h"
 
 #include <bps/screen.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Standin.h"
@@ -36,20 +39,26 @@ bool toFloat(const std::string& word, float& value) {
 }
 
 // A word of the script as an error line shows it: in quotes, its first 80 characters, control bytes
-// written as \xNN, so that no script can flood or steer the terminal.
-std::string quoted(const std::string& word) {
+// escaped (printable), so that no script can flood or steer the terminal.
+std::string inQuotes(const std::string& word) {
     constexpr size_t kShown = 80;
-    std::string text = "'";
-    for (size_t i = 0; i < word.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(word[i]);
-        if (c < 0x20 || c == 0x7f) {
-            static const char kHex[] = "0123456789abcdef";
-            text += {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
-        } else {
-            text += char(c);
-        }
-    }
-    return text + (word.size() > kShown ? "'..." : "'");
+    return "'" + printable(word.substr(0, kShown)) + (word.size() > kShown ? "'..." : "'");
+}
+
+// Why a screenshot cannot be written at this path, or nothing when it can: the file goes into a
+// folder of the run folder that exists, and never in place of anything that is there.
+std::string screenshotPathProblem(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return "the screenshot path holds a NUL byte";
+    const std::string shown = "screenshot path " + inQuotes(path);
+    if (path.front() == '/') return shown + " is absolute: screenshots go into the run folder";
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return shown + " leads out of the run folder";
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) return shown + " is already there: a screenshot never replaces a file";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return shown + ": its folder does not exist";
+    return "";
 }
 
 struct Keyword {
@@ -68,14 +77,14 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
     std::string frame, name;
     in >> frame >> name;
     if (!toLong(frame, command.frame) || command.frame < 1 || command.frame > kMaxFrame) {
-        reason = quoted(frame) + " is not a frame number (1 to 1000000000)";
+        reason = inQuotes(frame) + " is not a frame number (1 to 1000000000)";
         return false;
     }
     const Keyword* keyword = nullptr;
     for (const Keyword& k : kKeywords)
         if (name == k.name) keyword = &k;
     if (!keyword) {
-        reason = name.empty() ? "a command must follow the frame number" : "unknown command " + quoted(name);
+        reason = name.empty() ? "a command must follow the frame number" : "unknown command " + inQuotes(name);
         return false;
     }
     command.kind = keyword->kind;
@@ -90,11 +99,8 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return false;
         }
         command.path = rest.substr(first, last - first + 1);
-        if (command.path.find('\0') != std::string::npos) {
-            reason = "the screenshot path holds a NUL byte";
-            return false;
-        }
-        return true;
+        reason = screenshotPathProblem(command.path);
+        return reason.empty();
     }
     for (std::string word; in >> word;) args.push_back(word);
 
@@ -124,7 +130,7 @@ bool parseLine(const std::string& line, ScriptCommand& command, std::string& rea
             return true;
         default:
             if (!args.empty()) {
-                reason = "unexpected text " + quoted(args[0]) + " after exit";
+                reason = "unexpected text " + inQuotes(args[0]) + " after exit";
                 return false;
             }
             return true;
@@ -138,11 +144,25 @@ bool sLoaded = false;
 
 }  // namespace
 
+std::string printable(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char byte : text) {
+        const unsigned char c = static_cast<unsigned char>(byte);
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+            shown += {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+        else
+            shown += byte;
+    }
+    return shown;
+}
+
 bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
     commands.clear();
     std::istringstream in(text);
     std::string line;
     long exitFrame = 0;
+    std::map<std::string, int> shotLines;  // each screenshot's file, by the line that writes it
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
@@ -157,6 +177,12 @@ bool parseScript(const std::string& text, std::vector<ScriptCommand>& commands, 
             reason = "nothing can follow the exit at frame " + std::to_string(exitFrame);
         } else if (exitFrame && command.kind == ScriptCommand::EXIT) {
             reason = "a second exit";
+        } else if (command.kind == ScriptCommand::SCREENSHOT) {
+            const auto taken =
+                shotLines.emplace(std::filesystem::path(command.path).lexically_normal().string(), number);
+            if (!taken.second)
+                reason = "screenshot path " + inQuotes(command.path) + " is taken by line " +
+                         std::to_string(taken.first->second);
         }
         if (!reason.empty()) {
             error = "line " + std::to_string(number) + ": " + reason;
@@ -187,14 +213,13 @@ bool scriptLoadFromSetting(std::string& error) {
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "input script " + std::string(path) + ": cannot be read";
+        error = "input script " + printable(path) + ": cannot be read";
         return false;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (!parseScript(text.str(), sScript, error)) {
-        error =
-            "input script " + std::string(path) + ":" + (error.rfind("line ", 0) == 0 ? error.substr(5) : " " + error);
+        error = "input script " + printable(path) + ":" + (error.rfind("line ", 0) == 0 ? error.substr(5) : " " + error);
         sScript.clear();
         return false;
     }

@@ -61,6 +61,9 @@ bool scriptLoaded();
 // Whether the script takes a screenshot of that frame.
 bool scriptScreenshots(long frame);
 void scriptBeginPass(long frame);
+// The text with its control bytes (C0, DEL and C1) written as \xNN, for a line that shows a
+// script's text or a path, so that no script can steer the terminal.
+std::string printable(const std::string& text);
 
 // Sensor.
 void sensorReset();

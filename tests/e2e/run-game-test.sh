@@ -347,6 +347,11 @@ malformed-script)
   # Each bad script is refused with the line that tells what is wrong, before anything starts.
   printf '%s\n' '10 down 1 1' '20 jump' '30 exit' > jump.script
   printf '20\0garbage exit\n' > nul.script
+  # Screenshots go into folders of the run folder that exist, and never replace anything.
+  mkdir shots && echo kept > shots/kept.png
+  for shot in /tmp/absolute.png ../outside.png shots/kept.png missing/a.png; do
+    printf '%s\n' '1 down 1 1' "5 screenshot $shot" '9 exit' > "shot-${shot//\//-}.script"
+  done
   while IFS='|' read -r script expected; do
     if [ -n "$script" ]; then
       DISPLAY= TOLVO_INPUT_SCRIPT="$run/$script" "$tolvo" </dev/null >out.txt 2>err.txt
@@ -358,9 +363,14 @@ malformed-script)
     [ $status -eq 2 ] || fail "${script:-empty setting}: exit status $status, not 2"
     grep -Fxq "$expected" err.txt || fail "${script:-empty setting}: no line \"$expected\""
     grep -q "initialized" out.txt && fail "${script:-empty setting}: the program started"
+    [ "$(cat shots/kept.png)" = kept ] || fail "${script:-empty setting}: a screenshot replaced shots/kept.png"
   done <<'SCRIPTS'
 jump.script|input script RUN/jump.script:2: unknown command 'jump'
 nul.script|input script RUN/nul.script:1: '20\x00garbage' is not a frame number (1 to 1000000000)
+shot--tmp-absolute.png.script|input script RUN/shot--tmp-absolute.png.script:2: screenshot path '/tmp/absolute.png' is absolute: screenshots go into the run folder
+shot-..-outside.png.script|input script RUN/shot-..-outside.png.script:2: screenshot path '../outside.png' leads out of the run folder
+shot-shots-kept.png.script|input script RUN/shot-shots-kept.png.script:2: screenshot path 'shots/kept.png' is already there: a screenshot never replaces a file
+shot-missing-a.png.script|input script RUN/shot-missing-a.png.script:2: screenshot path 'missing/a.png': its folder does not exist
 |input script: TOLVO_INPUT_SCRIPT is set but empty; name a script file, or unset it to play in a window
 SCRIPTS
   ;;

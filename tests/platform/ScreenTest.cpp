@@ -5,13 +5,19 @@
 #include <X11/keysym.h>
 #include <png.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../support/RunFolder.h"
 #include "../support/Xvfb.h"
 #include "Passes.h"
 
@@ -95,7 +101,13 @@ XEvent pointer(int type, unsigned int button, int x, int y, unsigned int state =
     return event;
 }
 
-std::string tempPath(const char* name) { return std::string(P_tmpdir) + "/tolvo-screen-" + std::to_string(getpid()) + name; }
+// Script mode in a run folder of its own, which the screenshots' relative paths are in.
+struct ScriptedRun {
+    explicit ScriptedRun(const std::string& text) : script(text), setting("TOLVO_INPUT_SCRIPT", script.path()) {}
+    RunFolder folder;
+    TempFile script;
+    ScopedSetting setting;
+};
 
 }  // namespace
 
@@ -133,9 +145,8 @@ TEST(Screen, GivesTheDisplayAndKeepsWindowProperties) {
 
 TEST(Screen, ScriptScreenshotsShowTheFrameOnceItWasPresented) {
     ASSERT_TRUE(Xvfb::ensure());
-    const std::string first = tempPath("-first.png"), second = tempPath("-second.png"), last = tempPath("-last.png");
-    TempFile script("1 screenshot " + first + "\n2 screenshot " + second + "\n3 screenshot " + last + "\n3 exit\n");
-    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    const std::string first = "first.png", second = "second.png", last = "last.png";
+    ScriptedRun run("1 screenshot " + first + "\n2 screenshot " + second + "\n3 screenshot " + last + "\n3 exit\n");
     {
         ShownWindow shown;
         const unsigned long frames[] = {0xff0000, 0x00ff00, 0x0000ff};
@@ -149,14 +160,32 @@ TEST(Screen, ScriptScreenshotsShowTheFrameOnceItWasPresented) {
     EXPECT_EQ(pngPixel(first, 0, 0), 0xff0000);
     EXPECT_EQ(pngPixel(second, 1023, 599), 0x00ff00);
     EXPECT_EQ(pngPixel(last, 512, 300), 0x0000ff);
-    for (const std::string& path : {first, second, last}) unlink(path.c_str());
+}
+
+TEST(Screen, AScreenshotNeverReplacesWhatCameThereAfterTheScriptWasReadAndItsLineShowsThePathEscaped) {
+    ASSERT_TRUE(Xvfb::ensure());
+    const std::string taken = "\x1b[2Jtaken.png", linked = "linked.png";
+    ScriptedRun run("1 screenshot " + taken + "\n1 screenshot " + linked + "\n1 exit\n");
+    testing::internal::CaptureStderr();
+    {
+        ShownWindow shown;
+        std::ofstream(taken) << "kept";
+        ASSERT_EQ(symlink("target.png", linked.c_str()), 0);
+        runPass();
+        shown.present(0xff0000);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("screenshot \\x1b[2Jtaken.png: File exists\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("screenshot linked.png: File exists\n"), std::string::npos) << err;
+    std::ifstream kept(taken);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_FALSE(std::filesystem::exists("target.png"));
 }
 
 TEST(Screen, AScreenshotHoldsEveryPixelOfTheWindowAsItIs) {
     ASSERT_TRUE(Xvfb::ensure());
-    const std::string shot = tempPath("-pattern.png");
-    TempFile script("1 screenshot " + shot + "\n1 exit\n");
-    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    const std::string shot = "pattern.png";
+    ScriptedRun run("1 screenshot " + shot + "\n1 exit\n");
     // Every level of every colour, in other places for each.
     auto colour = [](int x, int y) { return long(x & 255) << 16 | long((y * 3 + x / 256) & 255) << 8 | ((x * 7 + y) & 255); };
     {
@@ -181,12 +210,12 @@ TEST(Screen, AScreenshotHoldsEveryPixelOfTheWindowAsItIs) {
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 1024; ++x) wrong += pixels[size_t(y) * 1024 + x] != colour(x, y);
     EXPECT_EQ(wrong, 0);
-    unlink(shot.c_str());
 }
 
 TEST(Screen, InScriptModeOnlyTheFramesAScreenshotReadsAreSeenAndWaitedFor) {
     ASSERT_TRUE(Xvfb::ensure());
-    const std::string shot = tempPath("-seen.png");
+    RunFolder folder;
+    const std::string shot = "seen.png";
     TempFile script("3 screenshot " + shot + "\n5 move 1 1\n6 exit\n");
     const struct {
         const char* what;
@@ -227,9 +256,8 @@ TEST(Screen, InScriptModeOnlyTheFramesAScreenshotReadsAreSeenAndWaitedFor) {
 
 TEST(Screen, ACoveredWindowStillShowsItsFramesWithoutWaiting) {
     ASSERT_TRUE(Xvfb::ensure());
-    const std::string first = tempPath("-covered-first.png"), second = tempPath("-covered-second.png");
-    TempFile script("1 screenshot " + first + "\n2 screenshot " + second + "\n3 exit\n");
-    ScopedSetting setting("TOLVO_INPUT_SCRIPT", script.path());
+    const std::string first = "covered-first.png", second = "covered-second.png";
+    ScriptedRun run("1 screenshot " + first + "\n2 screenshot " + second + "\n3 exit\n");
     testing::internal::CaptureStderr();
     {
         ShownWindow shown;
@@ -247,7 +275,6 @@ TEST(Screen, ACoveredWindowStillShowsItsFramesWithoutWaiting) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(pngPixel(first, 0, 0), 0xff0000);
     EXPECT_EQ(pngPixel(second, 1023, 599), 0x00ff00);
-    for (const std::string& path : {first, second}) unlink(path.c_str());
 }
 
 TEST(Screen, WindowModeTurnsTheMouseIntoTouchesAndCloseIntoExit) {

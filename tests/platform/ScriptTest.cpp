@@ -2,11 +2,16 @@
 
 #include <bps/screen.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/RunFolder.h"
 #include "Passes.h"
 #include "Script.h"
 
@@ -15,6 +20,8 @@ using standin::ScriptCommand;
 using namespace std::string_literals;
 
 TEST(Script, ReadsEveryCommand) {
+    RunFolder folder;  // screenshots go into folders of the run folder that exist
+    std::filesystem::create_directory("shots");
     std::vector<ScriptCommand> commands;
     std::string error;
     ASSERT_TRUE(parseScript("# a comment\n"
@@ -77,6 +84,9 @@ TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
         // The words quoted in the error lines: control bytes escaped, at most 80 characters.
         {"1 \x1b[2Jboom\n1 exit\n", "line 1: unknown command '\\x1b[2Jboom'"},
         {"1 exit \x7f\n", "line 1: unexpected text '\\x7f' after exit"},
+        // C1 bytes too, which some terminals take as controls; bytes from 0xa0 up stay.
+        {"1 \x9b" "2J\x80\xc2\xa0\xff\n1 exit\n", "line 1: unknown command '\\x9b" "2J\\x80\xc2\xa0\xff'"},
+        {"1 exit \xc2\x9f\n", "line 1: unexpected text '\xc2\\x9f' after exit"},
         {"1 " + std::string(10000000, 'j') + "\n1 exit\n", "line 1: unknown command '" + std::string(80, 'j') + "'..."},
         {"1 " + std::string(80, 'j') + "\n1 exit\n", "line 1: unknown command '" + std::string(80, 'j') + "'"},
         {std::string(90, '7') + " exit\n", "line 1: '" + std::string(80, '7') + "'... is not a frame number (1 to 1000000000)"},
@@ -88,6 +98,51 @@ TEST(Script, RefusesAMalformedScriptWithTheLineAndTheReason) {
         EXPECT_FALSE(parseScript(c.text, commands, error)) << c.text.substr(0, 100);
         EXPECT_EQ(error, c.error) << c.text.substr(0, 100);
     }
+}
+
+TEST(Script, RefusesScreenshotsOutsideTheRunFolderOrOverAnythingThere) {
+    RunFolder folder;
+    std::filesystem::create_directory("shots");
+    std::ofstream("shots/kept.png") << "kept";
+    std::ofstream("plain") << "a file, not a folder";
+    ASSERT_EQ(symlink("nowhere.png", "shots/dangling.png"), 0);
+    ASSERT_EQ(symlink("shots", "linked"), 0);
+    const struct {
+        std::string path;
+        std::string error;  // empty: taken
+    } cases[] = {
+        {"a.png", ""},
+        {"shots/a.png", ""},
+        {"./shots//a..b.png", ""},
+        {"linked/a.png", ""},
+        {"\x1b[2J.png", ""},  // a name may hold any byte but NUL; the lines that show it escape them
+        {"/tmp/a.png", "line 1: screenshot path '/tmp/a.png' is absolute: screenshots go into the run folder"},
+        {"/\x1b[2J.png", "line 1: screenshot path '/\\x1b[2J.png' is absolute: screenshots go into the run folder"},
+        {"../a.png", "line 1: screenshot path '../a.png' leads out of the run folder"},
+        {"shots/../../a.png", "line 1: screenshot path 'shots/../../a.png' leads out of the run folder"},
+        {"shots/..", "line 1: screenshot path 'shots/..' leads out of the run folder"},
+        {"shots/kept.png", "line 1: screenshot path 'shots/kept.png' is already there: a screenshot never replaces a file"},
+        {"shots/dangling.png",
+         "line 1: screenshot path 'shots/dangling.png' is already there: a screenshot never replaces a file"},
+        {"shots", "line 1: screenshot path 'shots' is already there: a screenshot never replaces a file"},
+        {"missing/a.png", "line 1: screenshot path 'missing/a.png': its folder does not exist"},
+        {"shots/missing/a.png", "line 1: screenshot path 'shots/missing/a.png': its folder does not exist"},
+        {"plain/a.png", "line 1: screenshot path 'plain/a.png': its folder does not exist"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_EQ(parseScript("1 screenshot " + c.path + "\n1 exit\n", commands, error), c.error.empty()) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+    EXPECT_EQ(std::ifstream("shots/kept.png").rdbuf()->sgetc(), 'k');
+
+    // Two screenshots of one script never share a file, however the path is spelled.
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    EXPECT_FALSE(parseScript("1 screenshot shots/a.png\n2 screenshot b.png\n3 screenshot ./shots//a.png\n3 exit\n",
+                             commands, error));
+    EXPECT_EQ(error, "line 3: screenshot path './shots//a.png' is taken by line 1");
 }
 
 TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
@@ -106,6 +161,10 @@ TEST(ScriptDeathTest, AMalformedScriptEndsTheProgramBeforeItStarts) {
     ScopedSetting missing("TOLVO_INPUT_SCRIPT", "/nonexistent/input.script");
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
                 "input script /nonexistent/input.script: cannot be read");
+    // The script's own path is shown with its control bytes escaped.
+    ScopedSetting steering("TOLVO_INPUT_SCRIPT", "/nonexistent/\x1b[2J\x9b.script");
+    EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
+                "input script /nonexistent/\\\\x1b\\[2J\\\\x9b\\.script: cannot be read");
     // Set but empty: refused, not taken for a window of its own.
     ScopedSetting empty("TOLVO_INPUT_SCRIPT", "");
     EXPECT_EXIT(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), testing::ExitedWithCode(2),
