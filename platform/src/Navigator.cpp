@@ -17,7 +17,8 @@ namespace {
 
 bool sRequested = false;
 bool sRotationLocked = false;
-// Set by SIGTERM or SIGINT; the next loop pass turns it into the navigator's exit event.
+// Set by SIGTERM or SIGINT, caught from the program's first call on; the first loop pass after the
+// navigator's events were asked for turns it into the navigator's exit event.
 volatile std::sig_atomic_t sSignalled = 0;
 // Openers started and not yet reaped.
 std::vector<pid_t> sChildren;
@@ -45,21 +46,6 @@ int fail(char** err, const std::string& text) {
 
 void onSignal(int) { sSignalled = 1; }
 
-// A desktop session ending (SIGTERM) and Ctrl+C in a terminal (SIGINT) ask the program to exit the
-// way the tablet's navigator does, so that the progress is saved. A second one ends it at once, as
-// usual; a signal ignored when the program started (a background job of a script) stays ignored.
-void catchExitSignals() {
-    for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction now {};
-        if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
-        struct sigaction wanted {};
-        wanted.sa_handler = onSignal;
-        sigemptyset(&wanted.sa_mask);
-        wanted.sa_flags = SA_RESTART | SA_RESETHAND;
-        sigaction(signal, &wanted, nullptr);
-    }
-}
-
 void reap() {
     for (size_t i = 0; i < sChildren.size();) {
         if (waitpid(sChildren[i], nullptr, WNOHANG) != 0) {
@@ -74,15 +60,30 @@ void reap() {
 
 namespace standin {
 
+// A desktop session ending (SIGTERM) and Ctrl+C in a terminal (SIGINT) ask the program to exit the
+// way the tablet's navigator does, so that the progress is saved. A second one ends it at once, as
+// usual; a signal ignored when the program started (a background job of a script) stays ignored.
+void navigatorCatchSignals() {
+    sSignalled = 0;
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction now {};
+        if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+        struct sigaction wanted {};
+        wanted.sa_handler = onSignal;
+        sigemptyset(&wanted.sa_mask);
+        wanted.sa_flags = SA_RESTART | SA_RESETHAND;
+        sigaction(signal, &wanted, nullptr);
+    }
+}
+
 void navigatorReset() {
     sRequested = false;
     sRotationLocked = false;
-    sSignalled = 0;
 }
 
 void navigatorBeginPass() {
     reap();
-    if (sSignalled) {
+    if (sSignalled && sRequested) {
         sSignalled = 0;
         navigatorPushExit();
     }
@@ -102,7 +103,6 @@ int navigator_request_events(int flags) {
     if (flags != 0 || !standin::eventServiceRunning() || standin::failing("navigator_request_events"))
         return BPS_FAILURE;
     sRequested = true;
-    catchExitSignals();
     return BPS_SUCCESS;
 }
 

@@ -276,6 +276,8 @@ void screenRequestScreenshot(const std::string& path) { sScreenshots.push_back(p
 int screen_create_context(screen_context_t* context, int type) {
     if (!context || type != SCREEN_APPLICATION_CONTEXT) return fail(EINVAL);
     if (standin::failing("screen_create_context")) return fail(EIO);
+    // The program's first call: from here on a signal asks it to exit, start-up included.
+    standin::navigatorCatchSignals();
     // The tablet always tells the program how the display is turned.
     setenv("ORIENTATION", "0", 0);
     std::string error;

@@ -73,6 +73,9 @@ void sensorSetReading(float x, float y, float z);
 void sensorSteer(int pitch, int roll);
 
 // Navigator.
+// SIGTERM and SIGINT become the exit event from now on; a signal before the navigator's events are
+// asked for waits for them.
+void navigatorCatchSignals();
 void navigatorReset();
 void navigatorBeginPass();
 void navigatorPushExit();

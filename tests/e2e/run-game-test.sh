@@ -12,7 +12,7 @@
 #   run-game-test.sh demo TOLVO                    the demo script of ./play, once drawing only the frames
 #                                                  it screenshots and once every frame: the same screenshots
 #   run-game-test.sh exit-signals TOLVO PROBE X    SIGTERM and SIGINT end the program with status 0, saved,
-#                                                  in script mode and in window mode
+#                                                  in script mode and in window mode, and while it starts
 #   run-game-test.sh window TOLVO PROBE X          window mode driven by real X input (X is x-input): a
 #                                                  click on the title, the arrow keys in a flight, Ctrl+Q;
 #                                                  a WM_DELETE_WINDOW message; each ends with status 0, saved
@@ -297,6 +297,25 @@ exit-signals)
       kill -$signal "$pid"
       ended_saved_once "$mode, SIG$signal"
     done
+  done
+  # A signal while the program starts: the X server is held, so the start-up waits on it, and the
+  # signal comes once the program catches it (at the latest after 10 s). It ends the program with
+  # status 0 as soon as it runs, saved.
+  for signal in TERM INT; do
+    rm -rf data out.txt err.txt && mkdir data
+    kill -STOP "$XVFB_PID"
+    TOLVO_INPUT_SCRIPT="$run/forever.script" "$tolvo" </dev/null >out.txt 2>err.txt &
+    pid=$!
+    for _ in $(seq 200); do
+      caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+      [ -n "$caught" ] && (( 0x$caught & (1 << 14) )) && break  # SIGTERM's bit
+      sleep 0.05
+    done
+    kill -$signal "$pid"
+    sleep 0.2
+    kill -CONT "$XVFB_PID"
+    ended_saved_once "starting, SIG$signal"
+    grep -q '^Application logic initialized$' out.txt || fail "starting, SIG$signal: the start-up did not end"
   done
   ;;
 window)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bps/navigator.h>
+#include <screen/screen.h>
 
 #include <csignal>
 #include <string>
@@ -76,25 +77,40 @@ TEST(Navigator, SendsExitEventsOnceAskedFor) {
 }
 
 TEST(Navigator, ATerminationSignalOrCtrlCIsOneExitEventAndASecondOneEndsTheProgram) {
+    // Caught from the program's first call on: one that comes while the program starts waits for
+    // the navigator's events and is the exit event of the first pass.
+    enum Moment { BEFORE_THE_EVENT_SERVICE, BEFORE_THE_NAVIGATORS_EVENTS, IN_THE_LOOP };
     for (int signal : {SIGTERM, SIGINT}) {
-        std::signal(signal, SIG_DFL);
-        ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
-        ASSERT_EQ(navigator_request_events(0), BPS_SUCCESS);
-        EXPECT_EQ(runPasses(1), (std::vector<std::vector<std::string>>{{}}));
-        std::raise(signal);
-        EXPECT_EQ(runPasses(2), (std::vector<std::vector<std::string>>{{"exit"}, {}})) << signal;
-        struct sigaction now {};
-        sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
-        bps_shutdown();
+        for (Moment moment : {BEFORE_THE_EVENT_SERVICE, BEFORE_THE_NAVIGATORS_EVENTS, IN_THE_LOOP}) {
+            std::signal(signal, SIG_DFL);
+            screen_context_t context = nullptr;
+            ASSERT_EQ(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), 0);
+            if (moment == BEFORE_THE_EVENT_SERVICE) std::raise(signal);
+            ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
+            if (moment == BEFORE_THE_NAVIGATORS_EVENTS) std::raise(signal);
+            ASSERT_EQ(navigator_request_events(0), BPS_SUCCESS);
+            if (moment == IN_THE_LOOP) {
+                EXPECT_EQ(runPasses(1), (std::vector<std::vector<std::string>>{{}}));
+                std::raise(signal);
+            }
+            EXPECT_EQ(runPasses(2), (std::vector<std::vector<std::string>>{{"exit"}, {}})) << signal << " " << moment;
+            struct sigaction now {};
+            sigaction(signal, nullptr, &now);
+            EXPECT_EQ(now.sa_handler, SIG_DFL) << signal << " " << moment;
+            bps_shutdown();
+            screen_destroy_context(context);
+        }
     }
     // Ignored when the program started (a background job of a script): it stays ignored.
     std::signal(SIGINT, SIG_IGN);
+    screen_context_t context = nullptr;
+    ASSERT_EQ(screen_create_context(&context, SCREEN_APPLICATION_CONTEXT), 0);
     ASSERT_EQ(bps_initialize(), BPS_SUCCESS);
     ASSERT_EQ(navigator_request_events(0), BPS_SUCCESS);
     struct sigaction now {};
     sigaction(SIGINT, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_IGN);
     bps_shutdown();
+    screen_destroy_context(context);
     std::signal(SIGINT, SIG_DFL);
 }
