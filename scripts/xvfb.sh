@@ -1,10 +1,12 @@
 # Sourced by the scripts that run the game headless. start_xvfb starts an Xvfb of the game's
 # 1024 x 600 screen on a free display, waits for it and exports DISPLAY; XVFB_PID is its process.
-# The server does not reset between clients, so one program can follow another on it.
+# The server does not reset between clients, so one program can follow another on it; with
+# --reset it does, as a server started without -noreset does whenever its last client leaves.
 start_xvfb() {
-  local displayfile
+  local displayfile noreset=-noreset
+  [ "${1:-}" = --reset ] && noreset=
   displayfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp $noreset 3>"$displayfile" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 200); do [ -s "$displayfile" ] && break; sleep 0.1; done
   if [ ! -s "$displayfile" ]; then

@@ -1,6 +1,7 @@
 #include "bbutil.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -119,8 +120,12 @@ int bbutil_init_egl(screen_context_t context) {
                                         EGL_NONE};
     screen_ctx = context;
 
-    egl_disp = eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (egl_disp == EGL_NO_DISPLAY) return failEgl("eglGetDisplay");
+    // EGL works on the screen service's own connection to the display: a connection of its own could
+    // meet the X server resetting between two programs, or between its own attempts.
+    void* native = screen_get_native_display(screen_ctx);
+    if (!native) return failScreen("screen_get_native_display");
+    egl_disp = eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, native, nullptr);
+    if (egl_disp == EGL_NO_DISPLAY) return failEgl("eglGetPlatformDisplay");
     if (eglInitialize(egl_disp, nullptr, nullptr) != EGL_TRUE) return failEgl("eglInitialize");
     if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) return failEgl("eglBindApi");
     // No configuration at all is as much a failure as a failed call.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES/gl.h>
 #include <bps/bps.h>
 #include <bps/event.h>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,7 @@ protected:
     screen_context_t mContext = nullptr;
 };
 
-std::string capturedError(void (*call)()) {
+std::string capturedError(const std::function<void()>& call) {
     testing::internal::CaptureStderr();
     call();
     return testing::internal::GetCapturedStderr();
@@ -114,8 +117,35 @@ TEST_F(BbutilDisplay, SetsUpAWindowSurfaceOfTheDisplaySizeAndTerminatesTwiceSafe
     EXPECT_EQ(egl_disp, nullptr);
     EXPECT_EQ(egl_surf, nullptr);
     // A failed set-up leaves nothing behind and can be terminated again too.
-    EXPECT_EQ(capturedError([] { EXPECT_EQ(bbutil_init_egl(nullptr), 1); }), "screen_create_window: Invalid argument\n");
+    EXPECT_EQ(capturedError([] { EXPECT_EQ(bbutil_init_egl(nullptr), 1); }),
+              "screen_get_native_display: Invalid argument\n");
     EXPECT_EQ(egl_disp, nullptr);
+}
+
+TEST_F(BbutilDisplay, EglWorksOnTheScreenServicesOwnConnectionToTheDisplay) {
+    // The sockets the process holds: its connections to the X server among them.
+    auto sockets = [] {
+        int count = 0;
+        for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ignored;
+            count += std::filesystem::read_symlink(fd.path(), ignored).string().rfind("socket:", 0) == 0;
+        }
+        return count;
+    };
+    const int before = sockets();
+    ASSERT_EQ(bbutil_init_egl(mContext), 0);
+    EXPECT_EQ(sockets(), before + 1);
+    EXPECT_EQ(eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, screen_get_native_display(mContext), nullptr), egl_disp);
+    bbutil_terminate();
+
+    // Without a display, one line says why.
+    ScopedSetting noDisplay("DISPLAY", "");
+    screen_context_t other = nullptr;
+    ASSERT_EQ(screen_create_context(&other, SCREEN_APPLICATION_CONTEXT), 0);
+    EXPECT_EQ(capturedError([other] { EXPECT_EQ(bbutil_init_egl(other), 1); }),
+              "screen: cannot open the X display \"\"\nscreen_get_native_display: No such device\n");
+    EXPECT_EQ(egl_disp, nullptr);
+    screen_destroy_context(other);
 }
 
 TEST_F(BbutilDisplay, OrthoMapsTheLogicalCornersToThePixelCorners) {

@@ -409,6 +409,11 @@ int screen_next_frame_seen(screen_window_t window) {
     return standin::frameSeen(standin::frameNumber() + 1);
 }
 
+void* screen_get_native_display(screen_context_t context) {
+    errno = context ? ENODEV : EINVAL;
+    return context && openDisplay(context) ? context->x : nullptr;
+}
+
 int screen_get_display_property_iv(screen_display_t display, int property, int* values) {
     if (!display || !values) return fail(EINVAL);
     if (standin::failing("screen_get_display_property_iv")) return fail(EIO);

@@ -13,6 +13,9 @@
 #                                                  it screenshots and once every frame: the same screenshots
 #   run-game-test.sh exit-signals TOLVO PROBE X    SIGTERM and SIGINT end the program with status 0, saved,
 #                                                  in script mode and in window mode, and while it starts
+#   run-game-test.sh repeated-starts TOLVO         30 starts of a script that only exits, one right after
+#                                                  another and six at a time, on an Xvfb that resets
+#                                                  whenever its last client leaves: each ends with status 0
 #   run-game-test.sh window TOLVO PROBE X          window mode driven by real X input (X is x-input): a
 #                                                  click on the title, the arrow keys in a flight, Ctrl+Q;
 #                                                  a WM_DELETE_WINDOW message; each ends with status 0, saved
@@ -361,6 +364,29 @@ window)
   if [ -n "${TOLVO_BINARY_DIR:-}" ]; then
     mkdir -p "$TOLVO_BINARY_DIR/screenshots/window" && cp window-flight.png "$TOLVO_BINARY_DIR/screenshots/window/"
   fi
+  ;;
+repeated-starts)
+  # Each program talks to the server over one connection, which it holds from its start to its end;
+  # a second one (EGL's own) could meet the server resetting and fail the start.
+  start_xvfb --reset || fail "Xvfb did not start"
+  echo '1 exit' > exit.script
+  start_one() {
+    mkdir -p "$1/data" && ln -s "$run/app" "$1/app" &&
+      (cd "$1" && TOLVO_INPUT_SCRIPT="$run/exit.script" "$tolvo" </dev/null >out.txt 2>err.txt; echo $? >status)
+  }
+  for i in $(seq 12); do start_one "one-$i"; done
+  for wave in 1 2 3; do
+    starts=()
+    for i in $(seq 6); do
+      start_one "wave-$wave-$i" &
+      starts+=($!)
+    done
+    wait "${starts[@]}"
+  done
+  [ "$(ls -d one-* wave-* | wc -l)" = 30 ] || fail "not 30 starts"
+  for start in one-* wave-*; do
+    [ "$(cat "$start/status")" = 0 ] || fail "$start: exit status $(cat "$start/status"), not 0: $(cat "$start/err.txt")"
+  done
   ;;
 malformed-script)
   # Each bad script is refused with the line that tells what is wrong, before anything starts.

@@ -55,6 +55,9 @@ unsigned long screen_get_native_window(screen_window_t window);
 // be neither drawn nor posted. Every frame is seen in window mode; in script mode only the frames a
 // screenshot reads, unless TOLVO_DRAW_EVERY_FRAME is set.
 int screen_next_frame_seen(screen_window_t window);
+// The stand-in's own: the native display EGL works on (an X11 Display*), the context's one
+// connection to the X server, opened on first use; NULL with errno set when it cannot be opened.
+void* screen_get_native_display(screen_context_t context);
 
 int screen_get_display_property_iv(screen_display_t display, int property, int* values);
 // SCREEN_PROPERTY_MODE: value points to a screen_display_mode_t that receives the mode.
