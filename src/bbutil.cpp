@@ -5,6 +5,8 @@
 #include <GLES/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <dlfcn.h>
+#include <link.h>
 #include <screen/screen.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "Framework/Render_Manager/RenderManager.h"
@@ -82,6 +85,15 @@ int failQuietly() {
 void lookAhead() {
     frameSeen = screen_next_frame_seen(screen_win) != 0;
     Framework::RenderManager::setDrawing(frameSeen);
+}
+
+// eglTerminate unloads the GL driver; the leak checker of the sanitizer build, no longer able to
+// look into it, would then take the driver's own allocations for the program's. It stays loaded.
+int keepDriverLoaded(dl_phdr_info* module, size_t, void*) {
+    const std::string name = module->dlpi_name, suffix = "_dri.so";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        dlopen(module->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
 }
 
 }  // namespace
@@ -209,6 +221,7 @@ void bbutil_terminate() {
             screen_destroy_window(screen_win);
             screen_win = nullptr;
         }
+        dl_iterate_phdr(keepDriverLoaded, nullptr);
         eglTerminate(egl_disp);
         egl_disp = EGL_NO_DISPLAY;
     }
