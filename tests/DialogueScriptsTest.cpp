@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/RenderManager.h"
+#include "Framework/Render_Manager/SpriteFL.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
+#include "support/Captured.h"
+#include "support/GlContext.h"
+#include "support/Registry.h"
+#include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/Tips.h"
 
@@ -18,11 +26,12 @@ using namespace Framework;
 
 namespace {
 
-// A new game of the tour under test, the dialog hidden and empty.
+// A new game of the tour under test, the dialog hidden and empty, over the generated asset folder.
 class Dialogues : public testing::Test {
 protected:
     void SetUp() override {
-        RenderManager::getInstance();
+        ASSERT_TRUE(mGl.ok());
+        readyRenderer();
         SwitchTourData(TOUR_CLASSIC);
         newGame();
     }
@@ -41,7 +50,8 @@ protected:
     static GameData* progress() { return GameData::getInstance(); }
     static TipsDialog* tips() { return TipsDialog::getInstance(); }
 
-    RunFolder mFolder;
+    RunFolder mFolder{true};
+    GlContext mGl;
 };
 
 struct Stages {
@@ -138,9 +148,60 @@ const Case USA_CASES[] = {
     {"pre-ending", 40, 0, NEW, PRE_ENDING, "0000 0000 0000 0000", NEW},
 };
 
+// The generated speech box of the current tour as the dialog draws it, in screen units: the open box,
+// and the portraits and tap marker beside which the lines are written, with the dialogue font.
+struct TipsArt {
+    Rect box;
+    std::vector<Rect> beside;
+    Font* font = nullptr;
+};
+
+// Where a keyframe puts its tile.
+Rect placed(const SpriteFL& sprite, const FrameFL& key) {
+    const TileFL& tile = sprite.mTiles.at(size_t(key.index));
+    const Transform& t = key.transform;
+    return Rect(t.posX - tile.pivotX * t.scaleX, t.posY - tile.pivotY * t.scaleY, tile.w * t.scaleX,
+                tile.h * t.scaleY);
+}
+
+TipsArt tipsArt() {
+    TipsArt art;
+    unloadRegistered("FONT", "Fonts/Larkspurn6");
+    SpriteFL* sprite = nullptr;
+    printedBy([&] {
+        art.font = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/Larkspurn6"));
+        sprite = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/PopUp_Tips"));
+    });
+    if (!sprite || sprite->mAnims.size() < 7 || sprite->mAnims[0].layers.empty()) return art;
+    art.box = placed(*sprite, sprite->mAnims[0].layers[0].frames.back());
+    for (int anim = 2; anim <= 6; ++anim)
+        for (const LayerFL& layer : sprite->mAnims[size_t(anim)].layers)
+            for (const FrameFL& key : layer.frames)
+                if (key.kind == FrameFL::KIND_TILE) art.beside.push_back(placed(*sprite, key));
+    return art;
+}
+
+// Where the dialog writes a line: from x 148 or up to x 342 from the top at y 225 beside a speaker's
+// portrait, else centred on (240, 260); its lines two units further apart than the font's.
+Rect textBox(const Tip& tip, Font& font) {
+    const float height = float(std::count(tip.text.begin(), tip.text.end(), '\n') + 1) * float(font.mLineHeight + 2);
+    const float width = float(font.getStringWidth(tip.text));
+    if (!tip.mentorSpeaks && !tip.tolvoSpeaks) return Rect(240 - width / 2, 260 - height / 2, width, height);
+    return Rect(tip.textOnRight ? 342 - width : 148, 225, width, height);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const Rect& a, const Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
 // Every line names its speaker and fits the box: about 7.7 units a character, from x 148 to the
-// screen's edge when left-aligned, from x 342 leftwards when right-aligned, the screen when centred.
-void checkLines(const std::string& what, const std::string& mentor) {
+// screen's edge when left-aligned, from x 342 leftwards when right-aligned, the screen when centred;
+// drawn in the generated art, it stays inside the box and clear of the portraits and the tap marker.
+void checkLines(const std::string& what, const std::string& mentor, const TipsArt& art) {
     for (const Tip& tip : TipsDialog::getInstance()->tips) {
         if (tip.textOnRight) {
             EXPECT_EQ(tip.text.rfind("Tolvo: ", 0), 0u) << what << ": " << tip.text;
@@ -152,11 +213,19 @@ void checkLines(const std::string& what, const std::string& mentor) {
         std::istringstream lines(tip.text);
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size() * 7.7f, room) << what << ": " << line;
+        const Rect text = textBox(tip, *art.font);
+        EXPECT_TRUE(inside(text, art.box)) << what << ": " << tip.text;
+        for (const Rect& r : art.beside)
+            EXPECT_FALSE(overlap(text, r)) << what << ": " << tip.text << " meets the art at (" << r.x << ", " << r.y
+                                           << ") " << r.w << " x " << r.h;
     }
 }
 
 // Runs each case from its progress; a hook that plays nothing leaves the queue as it was.
 void runCases(const Case* cases, std::size_t count, const std::string& mentor) {
+    const TipsArt art = tipsArt();
+    ASSERT_NE(art.font, nullptr);
+    ASSERT_GE(art.beside.size(), 5u) << "a tile for each look of the portraits and the tap marker";
     TipsDialog* tips = TipsDialog::getInstance();
     for (const Case* c = cases; c != cases + count; ++c) {
         closeTips();
@@ -176,7 +245,7 @@ void runCases(const Case* cases, std::size_t count, const std::string& mentor) {
         EXPECT_EQ(tips->shown, plays) << c->what;
         if (plays) {
             EXPECT_EQ(tipFlags(), c->flags) << c->what;
-            checkLines(c->what, mentor);
+            checkLines(c->what, mentor, art);
         } else {
             ASSERT_EQ(tips->tips.size(), 1u) << c->what;
             EXPECT_EQ(tips->tips[0].text, "left from before") << c->what;

@@ -36,13 +36,13 @@ void writeBoxes(AssetFolder& folder, const Tour& tour) {
     s.write(folder, tour.file("Common/Box_generic"));
 }
 
-// Speech box at the bottom of the screen with the mentor on the left and the bird on the right.
+// Speech box at the bottom of the screen with the mentor on the left and the bird on the right. The
+// text stands between them: from x 148 rightwards, or up to x 342 from the right, or centred on 240;
+// long lines run up to 377, so each portrait keeps to its side of the box, in a frame of its own.
 void writeTips(AssetFolder& folder, const Tour& tour) {
     SpriteBuilder s;
     Canvas box(472, 112);
     box.paint(Shape::rect(2, 2, 468, 108, 16), withAlpha(kCream, 240), kBrown, 3);
-    box.paint(Shape::rect(12, 10, 118, 92, 12), rgb(0xE9C894), kBrown, 1.5f);
-    box.paint(Shape::rect(342, 10, 118, 92, 12), rgb(0xE9C894), kBrown, 1.5f);
     int boxTile = s.tile(std::move(box), Origin::TopLeft);
     Anim& open = s.anim(0);
     open.layer("Box", {show(boxTile, 4, 320).alpha(0).eased(Ease::Out), show(boxTile, 4, 204).at(0.25f)});
@@ -51,34 +51,38 @@ void writeTips(AssetFolder& folder, const Tour& tour) {
 
     Character mentor = tour.usa ? Character::Merchant : Character::Grampa;
     auto portrait = [&](Character who, bool beakOpen) {
-        Canvas c(200, 170);
+        const float k = kWidgetRes;
+        Canvas c(int(84 * k), int(92 * k));
+        c.paint(Shape::rect(1 * k, 1 * k, 82 * k, 90 * k, 10 * k), rgb(0xE9C894), kBrown, 1.5f * k);
         BirdLook look;
         look.who = who;
         look.beakOpen = beakOpen;
         look.feet = false;
-        paintBird(c, 100, 100, 56, look);
+        paintBird(c, 40 * k, 50 * k, 22 * k, look);
         return widgetTile(s, std::move(c));
     };
     int mentorShut = portrait(mentor, false), mentorOpen = portrait(mentor, true);
     int birdShut = portrait(Character::Tolvo, false), birdOpen = portrait(Character::Tolvo, true);
-    auto speaking = [&](int number, int shut, int openTile, float x) {
+    const Pt mentorAt{54, 260}, birdAt{428, 260};
+    auto speaking = [&](int number, int shut, int openTile, Pt at) {
         Anim& a = s.anim(number);
         a.looped = true;
-        a.layer("Portrait",
-                {show(openTile, x, 262).hold(), show(shut, x, 262).at(0.15f).hold(), show(openTile, x, 262).at(0.3f)});
+        a.layer("Portrait", {show(openTile, at.x, at.y).hold(), show(shut, at.x, at.y).at(0.15f).hold(),
+                             show(openTile, at.x, at.y).at(0.3f)});
     };
-    speaking(2, mentorShut, mentorOpen, 75);
-    still(s, 3, mentorShut, 75, 262);
-    still(s, 4, birdShut, 405, 262);
-    speaking(5, birdShut, birdOpen, 405);
+    speaking(2, mentorShut, mentorOpen, mentorAt);
+    still(s, 3, mentorShut, mentorAt.x, mentorAt.y);
+    still(s, 4, birdShut, birdAt.x, birdAt.y);
+    speaking(5, birdShut, birdOpen, birdAt);
 
     Canvas tap(40, 32);
     tap.paint(Shape::polygon({{4, 4}, {36, 4}, {20, 28}}), kGold, kBrown, 3);
     int tapTile = widgetTile(s, std::move(tap));
     Anim& marker = s.anim(6);
     marker.looped = true;
-    marker.layer("Tap", {show(tapTile, 452, 296).eased(Ease::Out), show(tapTile, 452, 303).at(0.3f).eased(Ease::In),
-                         show(tapTile, 452, 296).at(0.6f)});
+    // Under the text, at the bottom of the box.
+    marker.layer("Tap", {show(tapTile, 240, 298).eased(Ease::Out), show(tapTile, 240, 302).at(0.3f).eased(Ease::In),
+                         show(tapTile, 240, 298).at(0.6f)});
 
     expectEnds(folder, "Common/PopUp_Tips", s, 1);
     s.write(folder, tour.file("Common/PopUp_Tips"));
