@@ -140,15 +140,18 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     buttonLooks(s, 29, 110, 38, "Reset");
     buttonLooks(s, 34, 110, 38, "OpenFeint");
 
-    // Cool loading: a gauge whose needle the flying bird follows, around (240, 320).
+    // Cool loading: a gauge whose needle the flying bird follows, around (240, 320). Its dial arches
+    // over everything the screen writes inside it: the quote of up to five lines about (240, 130),
+    // about 175 wide, the tap line at 210 and the percentage at 256.
     Canvas cool = screenCanvas();
     paintLandscape(cool, 480, 320, rgb(0xFFE3A8), rgb(0xFFB870));
-    cool.fill(Shape::circle(240, 320, 200), withAlpha(kCream, 150));
-    cool.fill(Shape::arc(240, 320, 190, -207, 27, 10), kBrown);
+    const float dial = 250;
+    cool.fill(Shape::circle(240, 320, dial + 12), withAlpha(kCream, 150));
+    cool.fill(Shape::arc(240, 320, dial, -207, 27, 8), kBrown);
     for (int i = 0; i <= 12; ++i) {
         float a = (-207 + i * 19.5f) * 3.14159265f / 180;
-        cool.fill(Shape::line(240 + 178 * std::cos(a), 320 + 178 * std::sin(a), 240 + 196 * std::cos(a),
-                              320 + 196 * std::sin(a), i % 3 ? 3.f : 6.f),
+        cool.fill(Shape::line(240 + (dial + 2) * std::cos(a), 320 + (dial + 2) * std::sin(a),
+                              240 + (dial + 14) * std::cos(a), 320 + (dial + 14) * std::sin(a), i % 3 ? 3.f : 6.f),
                   kDarkBrown);
     }
     text().draw(cool, "Loading", 240, 24, heading(26));
