@@ -85,7 +85,8 @@ void writeMainMenu(AssetFolder& folder, const Tour& tour) {
             still(s, 14, tile);
     }
     buttonLooks(s, 21, 90, 40, "Back");
-    buttonLooks(s, 23, 110, 36, "OpenFeint");
+    // Online play, hidden by the menu; found by its layer's title.
+    buttonLooks(s, 23, 110, 36, "Online");
 
     // The more-games corner, drawn at (67, 40).
     Canvas corner = plate(200, 64, "More Games", Looks::kNormal, 22);
@@ -138,7 +139,8 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
     buttonLooks(s, 24, 130, 36, "Calibrate");
     buttonLooks(s, 26, 100, 38, "Back");
     buttonLooks(s, 29, 110, 38, "Reset");
-    buttonLooks(s, 34, 110, 38, "OpenFeint");
+    // The page's button of online play, which does nothing; the screens find it by its layer's title.
+    buttonLooks(s, 34, 110, 38, "Online");
 
     // Cool loading: a gauge whose needle the flying bird follows, around (240, 320). Its dial arches
     // over everything the screen writes inside it: the quote of up to five lines about (240, 130),
