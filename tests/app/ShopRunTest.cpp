@@ -4,6 +4,7 @@
 // is read back for what the purchase wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "Framework/ResourceHUB.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/ShopMenu.h"
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
+#include "Sources/TourData.h"
 #include "support/AppHarness.h"
 
 using namespace Framework;
@@ -158,4 +161,99 @@ TEST(ShopRun, TheTutorialLeadsToTheKiteWhichIsBoughtAndSavedAndBackReturnsToTheM
     EXPECT_EQ(fieldOf(file, offsetof(GameData, money)), 19500);
     EXPECT_EQ(fieldOf(file, offsetof(GameData, gliderLevel)), 0);
     EXPECT_EQ(fieldOf(file, offsetof(GameData, shopTutorialStage)), 3);
+}
+
+namespace {
+
+// The logical rectangle around every pixel of the shop's left part (below the tabs, left of the
+// entries) that changes when the preview alone is not drawn, over a second of its animation; the
+// price tag is left out, as it may hang over the window's edge.
+Rect previewExtent(AppHarness& harness) {
+    ShopMenu* shop = ShopMenu::getInstance();
+    const CommonData::ItemData* selected = shop->selectedItem;
+    shop->selectedItem = nullptr;
+    int left = GlContext::WIDTH, top = GlContext::HEIGHT, right = -1, bottom = -1;
+    for (int sample = 0; sample < 20; ++sample) {
+        harness.frames(2);
+        const Frame with = AppHarness::readFrame();
+        const int state = shop->previewAnim.playState;
+        shop->previewAnim.playState = ANIM_STOPPED;
+        harness.frame();
+        const Frame without = AppHarness::readFrame();
+        shop->previewAnim.playState = state;
+        for (int y = 0; y < GlContext::HEIGHT; ++y)
+            for (int x = 0; x < GlContext::WIDTH * 207 / 480; ++x)
+                if (with[y * GlContext::WIDTH + x] != without[y * GlContext::WIDTH + x]) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+    }
+    shop->selectedItem = selected;
+    const float sx = 480.0f / GlContext::WIDTH, sy = 320.0f / GlContext::HEIGHT;
+    return Rect(left * sx, top * sy, (right + 1 - left) * sx, (bottom + 1 - top) * sy);
+}
+
+}  // namespace
+
+// The gear, launcher and item previews, dressed in the largest gear, each keep inside the window
+// that the page art frames for them: below the cash line, above Back, left of the entries.
+TEST(ShopRun, EveryPreviewStaysInsideItsWindowBelowTheCashLine) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    harness.start();
+    const Rect window(6, 100, 200, 164);
+    const struct {
+        const char* name;
+        int tab;
+        void (ShopMenu::*preview)(int);
+        int entry;
+    } previews[] = {
+        {"kite", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimGlider, 0},
+        {"glider", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimGlider, 1},
+        {"propeller", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimGlider, 2},
+        {"fireworks", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimJetpack, 0},
+        {"missile", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimJetpack, 1},
+        {"turbo", SHOP_TAB_GEAR, &ShopMenu::tolvoAnimJetpack, 2},
+        {"trampoline", SHOP_TAB_LAUNCH, &ShopMenu::tolvoAnimLaunch, 0},
+        {"catapult", SHOP_TAB_LAUNCH, &ShopMenu::tolvoAnimLaunch, 1},
+        {"cannon", SHOP_TAB_LAUNCH, &ShopMenu::tolvoAnimLaunch, 2},
+        {"spring", SHOP_TAB_ITEMS, &ShopMenu::tolvoAnimItem, 0},
+        {"pogo", SHOP_TAB_ITEMS, &ShopMenu::tolvoAnimItem, 1},
+        {"rollers", SHOP_TAB_ITEMS, &ShopMenu::tolvoAnimItem, 2},
+    };
+    for (TourType tour : {TOUR_CLASSIC, TOUR_USA}) {
+        const std::string suffix = tour == TOUR_USA ? "-usa" : "";
+        printedBy([&] { SwitchTourData(tour); });
+        harness.data().menuTutorialStage = harness.data().shopTutorialStage = 3;
+        // The menu loading reads the tour's own sprites, as it does when the tour is chosen first.
+        SPRITE_TOLVO = SPRITE_SHOP = nullptr;
+        printedBy([&] {
+            harness.app()->setupMenuLoading(MainApp::STATE_MAIN_MENU);
+            harness.changeState(MainApp::STATE_MENU_LOADING);
+            harness.framesUntil([&] { return harness.isOn(MainApp::STATE_MAIN_MENU); }, 600, [&](int frame) {
+                if (frame % 20 == 0) harness.tap(240, 160);
+            });
+            harness.changeState(MainApp::STATE_SHOP);
+            harness.framesUntilOn(MainApp::STATE_SHOP, 100);
+        });
+        ASSERT_TRUE(harness.isOn(MainApp::STATE_SHOP)) << suffix;
+        // The Propeller and the Turbo are the widest of each class; the USA tour's glider-class level
+        // also picks the costume.
+        harness.data().gliderLevel = 2;
+        harness.data().rocketLevel = 2;
+        ShopMenu* shop = ShopMenu::getInstance();
+        for (const auto& p : previews) {
+            shop->changeTab(p.tab);
+            (shop->*p.preview)(p.entry);
+            const Rect drawn = previewExtent(harness);
+            EXPECT_GT(drawn.w, 40) << p.name << suffix << " is drawn";
+            EXPECT_TRUE(drawn.x >= window.x && drawn.y >= window.y && drawn.x + drawn.w <= window.x + window.w &&
+                        drawn.y + drawn.h <= window.y + window.h)
+                << p.name << suffix << " is drawn over (" << drawn.x << ", " << drawn.y << ") " << drawn.w << " x "
+                << drawn.h;
+            harness.frames(20);
+            AppHarness::screenshot("shop-preview-" + std::string(p.name) + suffix);
+        }
+    }
+    SwitchTourData(TOUR_CLASSIC);
 }

@@ -70,15 +70,16 @@ Tiles paintParts(SpriteBuilder& s) {
         t.wing = s.tile(std::move(c), Pt{62, 22});
     }
     {
-        // Kite on a string; the pivot is the string's end at the bird's back.
+        // Kite on a short string over the bird's head; the pivot is the string's end at the bird's back.
+        // Kept low, so that the shop's preview of it stays below the cash line, clear of the price tag.
         Canvas c = space();
-        c.fill(Shape::line(kMid.x - 10, kMid.y - 20, kMid.x - 70, kMid.y - 110, 2), kInk);
-        paintIcon(c, Icon::Kite, kMid.x - 80, kMid.y - 150, 110);
+        c.fill(Shape::line(kMid.x - 10, kMid.y - 20, kMid.x + 16, kMid.y - 80, 2), kInk);
+        paintIcon(c, Icon::Kite, kMid.x + 22, kMid.y - 104, 96);
         t.kite = part(s, c, Pt{kMid.x - 10, kMid.y - 20});
     }
     {
         Canvas c = space();
-        paintIcon(c, Icon::Glider, kMid.x, kMid.y - 88, 270);
+        paintIcon(c, Icon::Glider, kMid.x, kMid.y - 76, 270);
         t.glider = part(s, c, Pt{kMid.x, kMid.y - 40});
     }
     {
@@ -114,16 +115,17 @@ Tiles paintParts(SpriteBuilder& s) {
     }
     {
         Canvas c = space();
-        c.paint(Shape::rect(kMid.x - 110, kMid.y - 28, 86, 56, 18), kSteel, kInk, 3);
+        // Short, with a short flame, so that the shop's preview of it stays on the screen.
+        c.paint(Shape::rect(kMid.x - 96, kMid.y - 28, 72, 56, 18), kSteel, kInk, 3);
         c.paint(Shape::ellipse(kMid.x - 24, kMid.y, 10, 26), rgb(0x3A3F45), kInk, 3);
-        c.fill(Shape::rect(kMid.x - 104, kMid.y - 24, 74, 10, 5), rgb(0xB8C2CC));
-        c.fill(Shape::rect(kMid.x - 80, kMid.y - 28, 6, 56), kRed);
+        c.fill(Shape::rect(kMid.x - 90, kMid.y - 24, 60, 10, 5), rgb(0xB8C2CC));
+        c.fill(Shape::rect(kMid.x - 72, kMid.y - 28, 6, 56), kRed);
         t.turbo = part(s, c);
-        Canvas f(130, 60);
-        paintFlame(f, 128, 30, 120, 24);
-        t.turboFlame = s.tile(std::move(f), Pt{128, 30});
+        Canvas f(72, 48);
+        paintFlame(f, 70, 24, 62, 20);
+        t.turboFlame = s.tile(std::move(f), Pt{70, 24});
     }
-    t.pogo = painted(s, [](Canvas& c) { paintIcon(c, Icon::Pogo, kMid.x + 6, kMid.y + 78, 130); });
+    t.pogo = painted(s, [](Canvas& c) { paintIcon(c, Icon::Pogo, kMid.x + 6, kMid.y + 70, 110); });
     t.spring = painted(s, [](Canvas& c) { paintIcon(c, Icon::Spring, kMid.x, kMid.y + 86, 70); });
     t.skates = painted(s, [](Canvas& c) { paintIcon(c, Icon::Rollers, kMid.x + 4, kMid.y + 64, 62); });
     auto headwear = [&](Costume costume) {
@@ -202,7 +204,7 @@ void pose(Anim& a, const Tiles& t, bool usa, bool looped, const std::vector<Fram
             return attach(f, t.fireworksFlame, {-75, -30}, 0, f.flame, f.flame);
         });
         layer("Fireworks 0", [&](const Frame& f) { return attach(f, t.fireworks); });
-        layer("Turbo 1", [&](const Frame& f) { return attach(f, t.turboFlame, {-110, 0}, 0, f.flame, f.flame); });
+        layer("Turbo 1", [&](const Frame& f) { return attach(f, t.turboFlame, {-96, 0}, 0, f.flame, f.flame); });
         layer("Turbo 0", [&](const Frame& f) { return attach(f, t.turbo); });
         layer("Rocket 1", [&](const Frame& f) { return attach(f, t.missileFlame, {-50, 52}, 0, f.flame, f.flame); });
     }
@@ -310,24 +312,30 @@ void writePoses(SpriteBuilder& s, const Tiles& t, bool usa) {
         frames[2].sy = 1.04f;
         pose(s.anim(4), t, usa, false, frames, 0);
     }
-    // Gear open or burning stays on the bird while it uses an item.
+    // Gear open or burning stays on the bird while it uses an item. On a spring, a pogo stick or
+    // rollers the body stands higher, on the item: the shop draws these poses from a point
+    // 36 units above Back.
+    const float onItem = -36, onRollers = -30;
     for (int number : {7, 34}) {
         std::vector<Frame> frames{frame(0), frame(0.3f), frame(0.6f)};
+        for (Frame& f : frames) f.y = onItem;
         frames[0].sy = frames[2].sy = 0.85f;
-        frames[1].y = -40, frames[1].wing = -30;
+        frames[1].y = onItem - 40, frames[1].wing = -30;
         if (number == 34) frames[0].item = 0.1f, frames[1].item = 1.1f, frames[2].t = 0.5f;
         pose(s.anim(number), t, usa, false, frames, gear | kPogo | kSpring);
     }
     for (int number : {8, 35}) {
-        std::vector<Frame> frames = cycle(0.4f, 4, [](float p) {
+        std::vector<Frame> frames = cycle(0.4f, 4, [&](float p) {
             Frame f;
+            f.y = onRollers;
             f.rot = 4 * wave(p);
             f.wing = -20;
             return f;
         });
         if (number == 35) {
             frames = {frame(0), frame(0.25f), frame(0.5f)};
-            frames[0].item = 0.1f, frames[1].item = 1.1f, frames[1].y = -10;
+            for (Frame& f : frames) f.y = onRollers;
+            frames[0].item = 0.1f, frames[1].item = 1.1f, frames[1].y = onRollers - 10;
         }
         pose(s.anim(number), t, usa, number == 8, frames, gear | kSkates);
     }
@@ -484,18 +492,19 @@ void writeSkillArt(SpriteBuilder& s, const Tiles& t, bool usa) {
 void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
     {
         // Catapult at the cliff top: origin on the ground, drawn at half size. The bird waits in the
-        // bucket at (-40, -300) and leaves it 0.65 s before the end.
+        // bucket of the arm pulled far back, low enough for the shop's preview to stay below the cash
+        // line, and leaves it 0.65 s before the end.
         Canvas base(320, 140);
         base.paint(Shape::rect(20, 96, 280, 22, 6), rgb(0xA0682E), kDarkBrown, 3);
         base.paint(Shape::polygon({{150, 100}, {214, 30}, {234, 30}, {200, 100}}), rgb(0x8A5A2B), kDarkBrown, 3);
         for (float x : {60.f, 260.f}) base.paint(Shape::circle(x, 114, 24), kDarkBrown, kInk, 3);
         int baseTile = s.tile(std::move(base), Pt{160, 138});
-        Canvas arm(40, 260);
-        arm.paint(Shape::rect(12, 20, 16, 240, 6), rgb(0x7A4A1E), kDarkBrown, 3);
+        Canvas arm(40, 200);
+        arm.paint(Shape::rect(12, 20, 16, 180, 6), rgb(0x7A4A1E), kDarkBrown, 3);
         arm.paint(Shape::ellipse(20, 22, 20, 14), rgb(0x7A4A1E), kDarkBrown, 3);
-        int armTile = s.tile(std::move(arm), Pt{20, 250});
+        int armTile = s.tile(std::move(arm), Pt{20, 192});
         const Pt axle{64, -92};
-        const float length = 228, from = -26, to = 72, release = 0.55f, end = 1.2f;
+        const float length = 170, from = -62, to = 72, release = 0.55f, end = 1.2f;
         std::vector<Key> armKeys, birdKeys, helmetKeys;
         for (int i = 0; i <= 24; ++i) {
             float time = end * i / 24;
@@ -506,8 +515,10 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
             Pt bucket{axle.x + length * std::sin(rad), axle.y - length * std::cos(rad)};
             armKeys.push_back(show(armTile, axle.x, axle.y).at(time).turn(angle));
             float seen = time < release ? 1.f : 0.f;
-            birdKeys.push_back(show(t.body[0], bucket.x, bucket.y - 30).at(time).turn(angle).alpha(seen));
-            helmetKeys.push_back(show(t.vorlakHelmet, bucket.x, bucket.y - 30).at(time).turn(angle).alpha(seen));
+            // The bird leans back with the arm, by half as much.
+            birdKeys.push_back(show(t.body[0], bucket.x, bucket.y - 30).at(time).turn(angle / 2).alpha(seen));
+            helmetKeys.push_back(
+                show(t.vorlakHelmet, bucket.x, bucket.y - 30).at(time).turn(angle / 2).alpha(seen));
         }
         Anim& a = s.anim(5);
         a.layer("Base", {show(baseTile)});
@@ -522,8 +533,9 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         }
     }
     {
-        // Cannon: origin on the barrel's axle, 140 units above the ground; the barrel points along x
-        // and the game turns it. The shot leaves when the animation ends.
+        // Cannon: origin on the barrel's axle, 140 units above the ground (60 on the USA tour, whose
+        // carriage and wheel are lower); the barrel points along x and the game turns it. The shot
+        // leaves when the animation ends.
         Canvas barrel(300, 100);
         barrel.paint(Shape::polygon({{10, 20}, {260, 12}, {260, 88}, {10, 80}}), rgb(0x3A3F45), kInk, 4);
         barrel.paint(Shape::rect(250, 4, 30, 92, 8), rgb(0x5A5F66), kInk, 4);
@@ -536,8 +548,10 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
         flash.paint(Shape::star(80, 80, 76, 36, 10), rgb(0xFF8A1F), rgb(0xE0441B), 4);
         flash.fill(Shape::star(80, 80, 44, 20, 10, -72), rgb(0xFFE45C));
         int flashTile = s.tile(std::move(flash), Origin::Centre);
-        Canvas carriage(280, 150);
-        carriage.paint(Shape::polygon({{30, 10}, {250, 10}, {276, 148}, {4, 148}}), rgb(0x8A5A2B), kDarkBrown, 4);
+        const float carriageHeight = usa ? 50 : 150, wheelY = usa ? 14 : 40, wheelScale = usa ? 0.6f : 1;
+        Canvas carriage(280, int(carriageHeight));
+        carriage.paint(Shape::polygon({{30, 10}, {250, 10}, {276, carriageHeight - 2}, {4, carriageHeight - 2}}),
+                       rgb(0x8A5A2B), kDarkBrown, 4);
         int carriageTile = s.tile(std::move(carriage), Pt{140, -20});
         Canvas wheel(160, 160);
         wheel.paint(Shape::circle(80, 80, 72), rgb(0xA0682E), kDarkBrown, 6);
@@ -568,15 +582,17 @@ void writeProps(SpriteBuilder& s, const Tiles& t, bool usa) {
             a.layer("Body Cannon 2", muzzle);
             a.layer("Body Cannon 1", {show(barrelTile), show(barrelTile).at(0.5f)});
         }
-        a.layer("Base Cannon 1", {show(wheelTile, -10, 40), show(wheelTile, -10, 40).at(0.5f)});
+        const Key wheelKey = show(wheelTile, -10, wheelY).scale(wheelScale);
+        a.layer("Base Cannon 1", {wheelKey, wheelKey.at(0.5f)});
     }
     {
-        // Trampoline pad, drawn 35 units below the trampoline, the ground 30 sprite units lower.
-        Canvas pad(420, 70);
-        for (float x : {40.f, 380.f}) pad.fill(Shape::line(x, 20, x + (x < 200 ? -16 : 16), 66, 9), kInk);
-        pad.paint(Shape::ellipse(210, 20, 200, 16), rgb(0x2F6FD6), kInk, 4);
-        pad.fill(Shape::ellipse(210, 16, 150, 6), rgb(0x6FA3F0));
-        still(s, 9, s.tile(std::move(pad), Pt{210, 20}));
+        // Trampoline pad, drawn 35 units below the trampoline, the ground 30 sprite units lower; its
+        // legs lean in, so that the shop's preview of it keeps inside its window.
+        Canvas pad(360, 64);
+        for (float x : {34.f, 326.f}) pad.fill(Shape::line(x, 20, x + (x < 180 ? 12 : -12), 58, 9), kInk);
+        pad.paint(Shape::ellipse(180, 20, 172, 16), rgb(0x2F6FD6), kInk, 4);
+        pad.fill(Shape::ellipse(180, 16, 128, 6), rgb(0x6FA3F0));
+        still(s, 9, s.tile(std::move(pad), Pt{180, 20}));
     }
     {
         int can = s.trimmedTile(icon(Icon::FuelCan, 96), Pt{48, 48});

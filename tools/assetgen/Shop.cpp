@@ -19,21 +19,30 @@ struct Tab {
 };
 const Tab kTabs[4] = {{"Gear", 80, 140}, {"Launch", 220, 100}, {"Skills", 320, 80}, {"Items", 400, 80}};
 
+// The preview window of each page. The bird and what stands behind it are drawn clipped to the
+// skill page's; the other pages' hold their previews whole, between the cash line (down to y 96) and
+// Back (from y 268), left of the entries.
+struct Area {
+    float x, y, w, h;
+};
+const Area kWindows[4] = {{6, 100, 200, 164}, {6, 100, 200, 164}, {35, 125, 145, 130}, {6, 100, 200, 164}};
+
 Canvas page(int current) {
     Canvas c(480, 320);
     c.gradient(0, 0, 480, 320, rgb(0xFFF9EA), rgb(0xF3DFB8));
+    // The tabs end on the line under them, above the pages' headers.
     for (int i = 0; i < 4; ++i) {
         const Tab& t = kTabs[i];
         const Look& look = i == current ? Looks::kSelected : Looks::kNormal;
-        c.paint(Shape::rect(t.x + 3, 6, t.w - 6, 70, 14), look.fill, look.outline, look.outlineWidth * 0.7f);
+        c.paint(Shape::rect(t.x + 3, 6, t.w - 6, 56, 14), look.fill, look.outline, look.outlineWidth * 0.7f);
         text().drawFitted(c, t.name, t.x + t.w / 2, 34, textStyle(20, look.text), t.w - 14);
     }
     c.fill(Shape::rect(0, 62, 480, 4), kBrown);
     text().draw(c, "SHOP", 40, 34, textStyle(24, kGold, kDarkBrown, 3));
     text().draw(c, "Cash:", 110, 88, textStyle(14, kDarkBrown), 1);
-    // The preview window.
-    c.paint(Shape::rect(35, 125, 145, 130, 10), rgb(0xBFD7FF), kBrown, 2);
-    c.fill(Shape::rect(37, 215, 141, 38, 8), rgb(0x8FC87A));
+    const Area& w = kWindows[current];
+    c.paint(Shape::rect(w.x, w.y, w.w, w.h, 10), rgb(0xBFD7FF), kBrown, 2);
+    c.fill(Shape::rect(w.x + 2, w.y + w.h * 0.7f, w.w - 4, w.h * 0.3f - 2, 8), rgb(0x8FC87A));
     TextStyle header = textStyle(15, kDarkBrown);
     switch (current) {
         case 0:
@@ -78,7 +87,7 @@ EntryTiles entryTiles(SpriteBuilder& s, const Entry& e) {
     const bool wide = e.nameAt == NameAt::Right;
     float iconSize = wide ? e.h * 0.8f : e.w * 0.7f;
     int icon = widgetTile(s, AssetGen::icon(e.icon, int(iconSize * kWidgetRes)));
-    Canvas name(int((wide ? e.w * 0.48f : e.w - 6) * kWidgetRes), int(16 * kWidgetRes));
+    Canvas name(int((wide ? e.w * 0.48f : e.w - 14) * kWidgetRes), int(16 * kWidgetRes));
     text().drawFitted(name, e.name, name.width() / 2.f, name.height() / 2.f, textStyle(13 * kWidgetRes, kDarkBrown),
                       float(name.width()) - 4);
     return {icon, widgetTile(s, std::move(name))};
@@ -153,13 +162,15 @@ void writeShop(AssetFolder& folder, const Tour& tour) {
                                {230, 50, Icon::Cannon, "Cannon", NameAt::Right}};
     for (int i = 0; i < 3; ++i) levelEntry(s, 43 + 5 * i, launchers[i]);
     const char* const skills[] = {"Aerodynamic", "Max Speed", "Fuel", "Cliff Height"};
+    // The names stand left of the can-buy marker (30 left of the centre, 13 wide each way), all in the
+    // size at which the widest fits; the level icon is drawn at 65 right of it by the game.
+    const float nameWidth = 66 * kWidgetRes - 4;
+    float nameSize = 15 * kWidgetRes;
+    for (const char* skill : skills) nameSize = text().fit(skill, nameSize, Face::Bold, nameWidth);
     for (int i = 0; i < 4; ++i) {
-        // The name stands left of the can-buy marker (30 left of the centre, 13 wide each way); the
-        // level icon is drawn at 65 right of it by the game.
         int plates[2] = {plateTile(s, 236, 36, "", Looks::kSelected), plateTile(s, 236, 36, "", Looks::kNormal)};
         Canvas words(int(66 * kWidgetRes), int(36 * kWidgetRes));
-        text().drawFitted(words, skills[i], words.width() / 2.f, words.height() / 2.f,
-                          textStyle(15 * kWidgetRes, kDarkBrown), float(words.width()) - 4);
+        text().draw(words, skills[i], words.width() / 2.f, words.height() / 2.f, textStyle(nameSize, kDarkBrown));
         int nameTile = widgetTile(s, std::move(words));
         for (int v = 0; v < 2; ++v) {
             Anim& a = s.anim(58 + 2 * i + v);
