@@ -93,7 +93,8 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
         for (Entity* e : EntityManager::getInstance()->liveList) count += dynamic_cast<FlightTrail*>(e) != nullptr;
         return count;
     };
-    // The first frame of the glide far out, and where the kite flies in it: above the bird on its string.
+    // The first frame of the glide far out, and where the kite flies in it: over the bird on its string,
+    // which the nose-down glide turns ahead of it.
     Frame gliding;
     Rect kite;
     bool captionSeen = false, trailSeen = false;
@@ -104,7 +105,7 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
             if (gliding.empty() && bird->gliderOpen && bird->x > 4000) {
                 gliding = AppHarness::readFrame();
                 const _TPoint<float> seen = flight.birdOnScreen();
-                kite = Rect(seen.x - 30, seen.y - 90, 90, 70);
+                kite = Rect(seen.x, seen.y - 50, 80, 60);
             }
             if (!trailSeen && trailPuffs() >= 4) {
                 trailSeen = true;

@@ -94,11 +94,12 @@ TEST(TolvoRun, TheKiteOpenedInTheAirShowsOnTheBirdWithTheFlyGuideAndTheTiltTutor
     const Frame open = AppHarness::readFrame();
     AppHarness::screenshot(open, "flight-kite-open");
     const _TPoint<float> seen = flight.birdOnScreen();
-    // The kite flies above the bird on its string, the tilt tutorial above them both: a tablet over a note.
-    const Rect kite(seen.x - 30, seen.y - 90, 90, 70), tutorial(seen.x - 120, seen.y - 100, 120, 70);
+    // The kite flies over the bird on its string, which the dive turns ahead of it; the tilt tutorial
+    // stands above them both: a tablet over a note.
+    const Rect kite(seen.x, seen.y - 50, 80, 60), tutorial(seen.x - 120, seen.y - 100, 120, 70);
     EXPECT_TRUE(AppHarness::shows(open, kite, Art::KITE_YELLOW, 200)) << "the kite";
     EXPECT_TRUE(AppHarness::shows(open, kite, Art::RED, 200)) << "the kite";
-    EXPECT_FALSE(AppHarness::shows(closed, Rect(shut.x - 30, shut.y - 90, 90, 70), Art::KITE_YELLOW, 1))
+    EXPECT_FALSE(AppHarness::shows(closed, Rect(shut.x, shut.y - 50, 80, 60), Art::KITE_YELLOW, 1))
         << "no kite before it opened";
     EXPECT_TRUE(AppHarness::shows(open, tutorial, Art::TABLET_SCREEN, 1000)) << "the tutorial's tablet";
     EXPECT_TRUE(AppHarness::shows(open, tutorial, Art::CREAM, 3000)) << "the tutorial's note";

@@ -70,11 +70,12 @@ Tiles paintParts(SpriteBuilder& s) {
         t.wing = s.tile(std::move(c), Pt{62, 22});
     }
     {
-        // Kite on a short string over the bird's head; the pivot is the string's end at the bird's back.
-        // Kept low, so that the shop's preview of it stays below the cash line, clear of the price tag.
+        // Kite on a short string straight above the bird; the pivot is the string's end at the bird's
+        // back. Low enough for the shop's preview of it to stay below the cash line, and right of the
+        // price tag.
         Canvas c = space();
-        c.fill(Shape::line(kMid.x - 10, kMid.y - 20, kMid.x + 16, kMid.y - 80, 2), kInk);
-        paintIcon(c, Icon::Kite, kMid.x + 22, kMid.y - 104, 96);
+        c.fill(Shape::line(kMid.x - 10, kMid.y - 20, kMid.x + 4, kMid.y - 76, 2), kInk);
+        paintIcon(c, Icon::Kite, kMid.x + 4, kMid.y - 108, 110);
         t.kite = part(s, c, Pt{kMid.x - 10, kMid.y - 20});
     }
     {
