@@ -122,7 +122,8 @@ void writeLoading(AssetFolder& folder, const Tour& tour) {
     s.write(folder, tour.file("Common/Loading"));
 }
 
-// The tilt tutorial, shown above the bird while the glider is open in the first flights.
+// The tilt tutorial, shown above the bird while the glider is open in the first flights; drawn from
+// 40 left of the bird, it stands further left, clear of the kite straight over the bird.
 void writeTutorial(AssetFolder& folder, const Tour& tour) {
     SpriteBuilder s;
     int tablet = widgetTile(s, icon(Icon::Tablet, 120));
@@ -134,14 +135,14 @@ void writeTutorial(AssetFolder& folder, const Tour& tour) {
         for (int i = 0; i <= 6; ++i) {
             float t = i * 0.5f;
             float swing = i % 2 ? 1.f : -1.f;
-            Key k = show(tablet, 0, -10).at(t);
+            Key k = show(tablet, -40, -10).at(t);
             moves.push_back(mode == 0 ? k.turn(i == 0 || i == 6 ? 0 : 25 * swing)
                                       : k.scale(1, i == 0 || i == 6 ? 1 : 0.6f + 0.2f * swing));
         }
-        moves.push_back(show(tablet, 0, -10).at(3.4f).alpha(0));
+        moves.push_back(show(tablet, -40, -10).at(3.4f).alpha(0));
         a.layer("Tablet", moves);
-        a.layer("Note",
-                {show(noteTile, 0, 40), show(noteTile, 0, 40).at(3.0f), show(noteTile, 0, 40).at(3.4f).alpha(0)});
+        a.layer("Note", {show(noteTile, -55, 40), show(noteTile, -55, 40).at(3.0f),
+                         show(noteTile, -55, 40).at(3.4f).alpha(0)});
         expectEnds(folder, "Common/TutorialGUI", s, mode);
     }
     s.write(folder, tour.file("Common/TutorialGUI"));

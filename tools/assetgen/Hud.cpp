@@ -68,8 +68,9 @@ void writeButtons(SpriteBuilder& s) {
             Canvas art(80, 80);
             paintPlate(art, 0, 0, 80, 80, "", *looks[v]);
             paintIcon(art, b.icon, b.counter ? 52 : 40, 34, b.counter ? 38 : 46);
+            // The name keeps clear of the plate's outline, which is thickest on the pressed look.
             TextStyle style = textStyle(12, looks[v]->text);
-            text().drawFitted(art, b.name, 40, 66, style, 70);
+            text().drawFitted(art, b.name, 40, 66, style, 60);
             if (v == 2) art.fill(Shape::rect(3, 3, 74, 74, 18), withAlpha(rgb(0xD9D9D9), 150));
             still(s, b.base + v, s.tile(std::move(art), Origin::TopLeft, kWidgetRes));
         }

@@ -156,6 +156,8 @@ void writeIngame(AssetFolder& folder, const Tour& tour) {
                               240 + (dial + 14) * std::cos(a), 320 + (dial + 14) * std::sin(a), i % 3 ? 3.f : 6.f),
                   kDarkBrown);
     }
+    // The needle's hub, below the percentage.
+    cool.paint(Shape::circle(240, 320, 36), kBrown, kDarkBrown, 3);
     text().draw(cool, "Loading", 240, 24, heading(26));
     s.tile(std::move(cool), Origin::TopLeft);
     still(s, 28, s.tileCount() - 1);
