@@ -21,6 +21,7 @@ namespace {
 class CountingResource : public Resource {
 public:
     explicit CountingResource(char const* type) : Resource(type) {}
+    ~CountingResource() override { ++sDeleted; }
     bool reset() override { return true; }
     bool load() override {
         ++loads;
@@ -28,6 +29,7 @@ public:
     }
     void unload() override { ++unloads; }
     int loads = 0, unloads = 0;
+    static inline int sDeleted = 0;
 };
 
 // Serves "COUNT" (stored as "COUNT") and "FRESH" (stored as "STORED", so never found again).
@@ -50,6 +52,7 @@ public:
         }
     }
     size_t keyCount() const { return mResourceTypes.size(); }
+    size_t resourceCount() const { return mResources.size(); }
 };
 
 CountingResource* counted(Resource* r) { return static_cast<CountingResource*>(r); }
@@ -94,6 +97,37 @@ TEST(ResourceManager, StoredKeyOtherThanTheRequestedOneMakesANewResourcePerReque
     EXPECT_NE(a->mId, b->mId);
     EXPECT_EQ(a->mType, "STORED");
     EXPECT_EQ(counted(a)->loads + counted(b)->loads, 2);
+}
+
+// A fresh copy in place of an older one deletes the older one, however often it is asked for; a
+// resource the registry does not keep, and one that the request shares, stay.
+TEST(ResourceManager, AFreshCopyAskedForInPlaceOfAnotherDeletesTheOther) {
+    ResourceManager registry;
+    CountingManager manager;
+    manager.joinRegistry(registry, {"COUNT", "FRESH"});
+    CountingResource::sDeleted = 0;
+    Resource* copy = registry.getResourceAnew("FRESH", "same", nullptr);
+    ASSERT_NE(copy, nullptr);
+    const int firstId = copy->mId;
+    for (int i = 0; i < 50; ++i) {
+        Resource* fresh = registry.getResourceAnew("FRESH", "same", copy);
+        ASSERT_NE(fresh, copy);
+        copy = fresh;
+    }
+    EXPECT_EQ(counted(copy)->loads, 1);
+    EXPECT_EQ(CountingResource::sDeleted, 50);
+    EXPECT_EQ(manager.resourceCount(), 1u);
+    EXPECT_EQ(registry.getResource("FRESH", firstId), nullptr);
+
+    CountingResource elsewhere("STORED");
+    registry.getResourceAnew("FRESH", "same", &elsewhere);
+    EXPECT_EQ(CountingResource::sDeleted, 50);
+    EXPECT_EQ(manager.resourceCount(), 2u);
+
+    Resource* shared = registry.getResource("COUNT", "a");
+    EXPECT_EQ(registry.getResourceAnew("COUNT", "a", shared), shared);
+    EXPECT_EQ(CountingResource::sDeleted, 50);
+    EXPECT_EQ(registry.getResource("COUNT", "a"), shared);
 }
 
 TEST(ResourceManager, FailedLoadIsReportedReturnedAndRetried) {

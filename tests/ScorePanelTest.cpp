@@ -12,6 +12,7 @@
 
 #include "Framework/GUI_Manager/Button.h"
 #include "Framework/Render_Manager/Font.h"
+#include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
@@ -265,6 +266,18 @@ TEST_F(Panel, RetryPaysInEveryCoinAndHoldsTheMoneyAtTheMostTheRecordHolds) {
     }
 }
 
+// Each flight's panel reads its sprite anew, and the copy of the last flight's panel goes.
+TEST_F(Panel, EachFlightsPanelReadsItsSpriteInPlaceOfTheLastOnesCopy) {
+    RenderManager::getInstance();  // serves the panel's sprite request
+    for (int flight = 0; flight < 5; ++flight) {
+        ScorePanel next;
+        printedBy([&] { next.init(); });
+        EXPECT_EQ(registeredCopies("Common/ScorePanel", "SPRITE"), 1) << "flight " << flight;
+        EXPECT_EQ(next.stamp.sprite, SPRITE_SCOREPANEL);
+        printedBy([&] { next.deleteAllChildItems(); });
+    }
+}
+
 TEST_F(Panel, OnlyAPressOrAClickOfItsOwnButtonsPaysAnything) {
     land(100, 0);
     untilDone();
@@ -294,11 +307,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.ok());
         ASSERT_TRUE(active.ok());
-        mHandles = {SPRITE_TOLVO, SPRITE_SCOREPANEL, FONT_COMICANDY, FONT_COMIC2};
+        // The panel's own sprite is not put back: the next panel's replaces it, as in the game.
+        mHandles = {SPRITE_TOLVO, FONT_COMICANDY, FONT_COMIC2};
     }
     void TearDown() override {
         panel.reset();
-        std::tie(SPRITE_TOLVO, SPRITE_SCOREPANEL, FONT_COMICANDY, FONT_COMIC2) = mHandles;
+        std::tie(SPRITE_TOLVO, FONT_COMICANDY, FONT_COMIC2) = mHandles;
         printedBy([] {
             SwitchTourData(TOUR_CLASSIC);
             CommonData::getInstance()->initialize();
@@ -351,7 +365,7 @@ protected:
     std::unique_ptr<ScorePanel> panel;
 
 private:
-    std::tuple<SpriteFL*, SpriteFL*, Font*, Font*> mHandles;
+    std::tuple<SpriteFL*, Font*, Font*> mHandles;
     std::unique_ptr<Font> mHeadings, mRows, mTitles;
 };
 

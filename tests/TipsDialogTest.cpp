@@ -9,6 +9,7 @@
 #include "Framework/ResourceHUB.h"
 #include "Sources/TipsDialog.h"
 #include "support/Captured.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 #include "support/SpriteScene.h"
 #include "support/Tips.h"
@@ -164,6 +165,15 @@ TEST_F(Tips, LinesTakeTheStyleOfTheirPushAndClearingResetsTheStyle) {
     EXPECT_FALSE(tips()->mentorSpeaks || tips()->tolvoSpeaks || tips()->textOnRight || tips()->boxAtBottom);
     EXPECT_EQ(tips()->tipIndex, 1);
     EXPECT_TRUE(tips()->shown);
+}
+
+// Every opening reads the sprite anew, and the copy of the last opening goes.
+TEST_F(Tips, EachOpeningReadsItsSpriteInPlaceOfTheLastOnesCopy) {
+    for (int opening = 0; opening < 5; ++opening) {
+        show({"Mentor: again"});
+        EXPECT_EQ(registeredCopies("Common/PopUp_Tips", "SPRITE"), 1) << "opening " << opening;
+        EXPECT_EQ(tips()->boxAnim.sprite, SPRITE_TIPS);
+    }
 }
 
 TEST_F(Tips, AnEmptyQueueOpensNothing) {

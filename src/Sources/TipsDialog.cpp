@@ -56,8 +56,10 @@ void TipsDialog::showTips() {
     tipIndex = 0;
     charsShown = 0;
     active = shown = true;
-    // Read again at every opening, so that the art is the current tour's.
-    SPRITE_TIPS = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/PopUp_Tips"));
+    // Read again at every opening, so that the art is the current tour's; only the animators rebuilt
+    // below used the last opening's copy.
+    SPRITE_TIPS = static_cast<SpriteFL*>(
+        ResourceManager::getInstance()->getResourceAnew("SPRITEFL", "Common/PopUp_Tips", SPRITE_TIPS));
     for (AnimatorFL* animator : {&boxAnim, &tolvoPortrait, &mentorPortrait, &tapAnim})
         *animator = AnimatorFL(SPRITE_TIPS, -1, 60);
     tolvoPortrait.setAnim(TOLVO_SILENT, -1);

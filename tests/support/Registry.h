@@ -55,6 +55,16 @@ inline std::unique_ptr<Framework::Font> freshFont(const std::string& name) {
     return font;
 }
 
+// How many resources of that name and stored key (an FL sprite stores "SPRITE") the game's registry
+// keeps.
+inline int registeredCopies(const std::string& name, const std::string& storedType) {
+    const std::string list = stdoutOf([] { Framework::ResourceManager::getInstance()->printResourcesLoaded(""); });
+    const std::string entry = ":::::: Resource " + name + " (" + storedType + ")";
+    int count = 0;
+    for (size_t at = list.find(entry); at != std::string::npos; at = list.find(entry, at + 1)) ++count;
+    return count;
+}
+
 // IMGZ entry names have at most four characters, too few to be fresh: the sprite of the entry and
 // its picture, both registered under the entry's name, are unloaded instead.
 inline void unloadBankEntry(const std::string& name) {

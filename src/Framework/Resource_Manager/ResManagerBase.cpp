@@ -46,6 +46,14 @@ void ResManagerBase::registerResource(int id, char const* type, char const* name
     *result = resource;
 }
 
+bool ResManagerBase::deleteResource(Resource* resource) {
+    const auto kept = std::find(mResources.begin(), mResources.end(), resource);
+    if (kept == mResources.end()) return false;
+    mResources.erase(kept);
+    delete resource;
+    return true;
+}
+
 void ResManagerBase::printResourcesLoaded() const {
     for (const Resource* resource : mResources)
         SystemOut::getInstance()->write(strFormat(":::::: Resource %s (%s) >> num Querys left: %i",

@@ -8,7 +8,7 @@
 namespace Framework {
 
 // A manager of some resource type keys: it creates the resources of its keys and keeps them, in
-// creation order. Resources are never deleted.
+// creation order, until a fresh copy replaces one (see ResourceManager::getResourceAnew).
 class ResManagerBase {
 public:
     virtual ~ResManagerBase() = default;
@@ -26,6 +26,8 @@ public:
     Resource* findResource(char const* type, int id) const;
     // Creates, names and keeps a resource; stores it, or null, through result.
     void registerResource(int id, char const* type, char const* name, Resource** result);
+    // Deletes a resource this manager keeps; false, leaving it alone, for any other.
+    bool deleteResource(Resource* resource);
     void printResourcesLoaded() const;
 
 protected:

@@ -33,6 +33,14 @@ Resource* ResourceManager::getResource(char const* type, std::string const& name
     return result;
 }
 
+Resource* ResourceManager::getResourceAnew(char const* type, std::string const& name, Resource* replaced) {
+    Resource* fresh = getResource(type, name);
+    if (replaced && replaced != fresh)
+        for (ResManagerBase* manager : mResManagers)
+            if (manager->deleteResource(replaced)) break;
+    return fresh;
+}
+
 Resource* ResourceManager::getResource(char const* type, int id) {
     ResManagerBase* manager = findResManager(type);
     if (!manager) {

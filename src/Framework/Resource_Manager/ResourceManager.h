@@ -22,6 +22,10 @@ public:
     Resource* getResource(char const* type, std::string const& name);
     // Among the resources of the manager serving the key; the stored key is not compared.
     Resource* getResource(char const* type, int id);
+    // A fresh load of an asset of which every request makes a new copy ("SPRITEFL"), in place of the
+    // copy the caller held, which nothing may point at any more: that one is deleted once the new one
+    // is made (one the registry does not keep is left alone), so loading anew takes no more memory.
+    Resource* getResourceAnew(char const* type, std::string const& name, Resource* replaced);
 
     void registerResManagerType(char const* type, ResManagerBase* manager);
     void unregisterResManagerType(char const* type);

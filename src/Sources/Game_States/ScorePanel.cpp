@@ -70,8 +70,9 @@ float ScorePanel::getDistanceArcY(const float& x) {
 }
 
 void ScorePanel::init() {
-    SPRITE_SCOREPANEL =
-        static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/ScorePanel"));
+    // Read anew for each flight's panel, in place of the last flight's, whose panel is gone.
+    SPRITE_SCOREPANEL = static_cast<SpriteFL*>(
+        ResourceManager::getInstance()->getResourceAnew("SPRITEFL", "Common/ScorePanel", SPRITE_SCOREPANEL));
     const GameData& data = *GameData::getInstance();
     bird = AnimatorFL(SPRITE_TOLVO, -1, 60);
     bird.setAnim(TOLVO_ANIM_FLY, -1);
