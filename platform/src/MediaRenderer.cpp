@@ -1,6 +1,7 @@
 #include <bps/mmrenderer.h>
 #include <gst/gst.h>
 #include <mm/renderer.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ namespace {
 constexpr unsigned int kOutputId = 0;
 // How long attaching a file may take to find out whether it can be played.
 constexpr GstClockTime kPrerollTimeout = 10 * GST_SECOND;
+constexpr int kTrimThreshold = 128 * 1024;  // glibc's own default
 
 std::vector<mmr_connection*> sConnections;
 std::vector<std::string> sWatched;  // contexts whose state changes go to the event queue
@@ -132,7 +134,11 @@ GstElement* makeInput(const std::string& path) {
     }
     g_object_set(playbin, "uri", uri, nullptr);
     g_free(uri);
-    gst_util_set_object_arg(G_OBJECT(playbin), "flags", "audio+soft-volume");
+    // The volume is a filter of our own rather than playbin's soft volume, whose element GStreamer
+    // 1.22 leaves behind with every input: one track a flight added up.
+    gst_util_set_object_arg(G_OBJECT(playbin), "flags", "audio");
+    if (GstElement* volume = gst_element_factory_make("volume", nullptr))
+        g_object_set(playbin, "audio-filter", volume, nullptr);
     if (const char* name = standin::setting("TOLVO_AUDIO_SINK")) {
         GstElement* sink = gst_element_factory_make(name, nullptr);
         if (!sink) {
@@ -144,6 +150,21 @@ GstElement* makeInput(const std::string& path) {
         }
     }
     return playbin;
+}
+
+// An input's volume filter, with a reference the caller drops; null when there is none.
+GstElement* volumeFilter(GstElement* playbin) {
+    GstElement* volume = nullptr;
+    if (playbin) g_object_get(playbin, "audio-filter", &volume, nullptr);
+    return volume;
+}
+
+// The output volume of an input, 0..100.
+void setVolume(GstElement* playbin, int level) {
+    GstElement* volume = volumeFilter(playbin);
+    if (!volume) return;
+    g_object_set(volume, "volume", level / 100.0, nullptr);
+    gst_object_unref(volume);
 }
 
 bool toLevel(const std::string& text, int& level) {
@@ -197,6 +218,15 @@ void mediaBeginPass() {
 
 int mediaLoopCount(mmr_context* context) { return context ? context->loops : 0; }
 
+double mediaVolume(mmr_context* context) {
+    GstElement* volume = volumeFilter(context ? context->playbin : nullptr);
+    if (!volume) return -1;
+    double level = -1;
+    g_object_get(volume, "volume", &level, nullptr);
+    gst_object_unref(volume);
+    return level;
+}
+
 }  // namespace standin
 
 strm_dict_t* strm_dict_new() { return new strm_dict(); }
@@ -222,6 +252,10 @@ mmr_connection_t* mmr_connect(const char* name) {
         errno = ENOENT;
         return nullptr;
     }
+    // Each track's streaming threads free large buffers, which would raise glibc's trim threshold
+    // for good; with it held at its default, what a track freed goes back to the system instead of
+    // adding up in their heaps track after track.
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     if (standin::failing("mmr_connect") || !gst_init_check(nullptr, nullptr, nullptr)) {
         errno = ENODEV;
         return nullptr;
@@ -293,7 +327,7 @@ int mmr_output_parameters(mmr_context_t* context, unsigned int output_id, strm_d
     });
     if (!valid || !context->output || output_id != kOutputId) return fail(context, MMR_ERROR_INVALID_PARAMETER);
     context->level = level;
-    if (context->playbin) g_object_set(context->playbin, "volume", level / 100.0, nullptr);
+    if (context->playbin) setVolume(context->playbin, level);
     return 0;
 }
 
@@ -311,7 +345,7 @@ int mmr_input_attach(mmr_context_t* context, const char* url, const char* type) 
     if (access(path.c_str(), R_OK) != 0) return fail(context, MMR_ERROR_MEDIA_UNAVAILABLE);
     GstElement* playbin = makeInput(path);
     if (!playbin) return fail(context, MMR_ERROR_RESOURCE_UNAVAILABLE);
-    g_object_set(playbin, "volume", context->level / 100.0, nullptr);
+    setVolume(playbin, context->level);
     // Prerolling finds out at once whether any plugin can play the file.
     uint32_t code = changeState(playbin, GST_STATE_PAUSED);
     if (code != MMR_ERROR_NONE) {

@@ -85,5 +85,7 @@ void mediaReset();
 void mediaBeginPass();
 // Times the context's input started again from its beginning (tests).
 int mediaLoopCount(struct mmr_context* context);
+// The volume the attached input plays at, 0..1; -1 without one.
+double mediaVolume(struct mmr_context* context);
 
 }  // namespace standin

@@ -2,7 +2,8 @@
 // launched, steered by tilt for a while and ended by the bird's own stop once it has been put to
 // rest. In the sanitizer build the leak checker looks at what is left at the end; in the other
 // builds the process's memory after the hundredth flight stays within 5 % of what it was after the
-// tenth. No frame is read, so none is drawn.
+// tenth and within 1 MB of what it was after the twentieth, and the registry keeps one copy of each
+// sprite that is read anew every flight. No frame is read, so none is drawn.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/ScorePanel.h"
 #include "support/FlightHarness.h"
+#include "support/Registry.h"
 #include "support/SavedRecord.h"
 #include "support/UndrawnFrames.h"
 
@@ -38,7 +40,7 @@ TEST(SoakRun, AHundredFlightsInARowThroughRetryKeepTheirMemory) {
     const UndrawnFrames undrawn;
     ASSERT_TRUE(flight.enterFlying());
     const int firstFlight = flight.data().flights;
-    long afterTenth = 0, afterLast = 0;
+    long afterTenth = 0, afterTwentieth = 0, afterLast = 0;
     for (int n = 1; n <= FLIGHTS; ++n) {
         SCOPED_TRACE("flight " + std::to_string(n));
         // Tilted one way and the other for a while, then brought to rest not far out (the panel's
@@ -57,6 +59,7 @@ TEST(SoakRun, AHundredFlightsInARowThroughRetryKeepTheirMemory) {
         printedBy([&] { flight.framesUntil([&] { return (panel.phase & PHASE_DONE) != 0; }, 3000); });
         ASSERT_TRUE(panel.phase & PHASE_DONE);
         if (n == 10) afterTenth = residentKb();
+        if (n == 20) afterTwentieth = residentKb();
         if (n == FLIGHTS) {
             afterLast = residentKb();
             break;
@@ -71,10 +74,14 @@ TEST(SoakRun, AHundredFlightsInARowThroughRetryKeepTheirMemory) {
         ASSERT_EQ(flight.flightState(), GAME_FLYING);
     }
     EXPECT_EQ(savedRecord().flights, firstFlight + FLIGHTS - 1);
-    std::cout << "soak: resident memory after flight 10: " << afterTenth << " kB, after flight " << FLIGHTS << ": "
-              << afterLast << " kB (" << (afterLast - afterTenth) * 100.0 / afterTenth << " %)\n";
+    EXPECT_EQ(registeredCopies("Common/ScorePanel", "SPRITE"), 1);
+    EXPECT_LE(registeredCopies("Common/PopUp_Tips", "SPRITE"), 1);
+    std::cout << "soak: resident memory after flight 10: " << afterTenth << " kB, after flight 20: " << afterTwentieth
+              << " kB, after flight " << FLIGHTS << ": " << afterLast << " kB (" << afterLast - afterTwentieth
+              << " kB more than after flight 20)\n";
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer keeps freed memory in quarantine, so only the other builds measure it.
     EXPECT_LE(afterLast, afterTenth * 105 / 100);
+    EXPECT_LE(afterLast - afterTwentieth, 1024);
 #endif
 }

@@ -74,6 +74,18 @@ TEST_F(MediaRenderer, ReportsPlayingAndStoppedOnRealTransitionsOnly) {
     EXPECT_EQ(runPass(), (std::vector<std::string>{"state 3"}));
 }
 
+// The output's volume is that of every input attached to it, set before or after the attach.
+TEST_F(MediaRenderer, EveryInputPlaysAtTheOutputsVolume) {
+    EXPECT_EQ(standin::mediaVolume(mContext), -1);
+    ASSERT_EQ(mmr_output_parameters(mContext, 0, dictionary("volume", "40")), 0);
+    ASSERT_EQ(mmr_input_attach(mContext, fileUrl(mShort.path()).c_str(), "autolist"), 0);
+    EXPECT_FLOAT_EQ(standin::mediaVolume(mContext), 0.4);
+    ASSERT_EQ(mmr_output_parameters(mContext, 0, dictionary("volume", "93")), 0);
+    EXPECT_FLOAT_EQ(standin::mediaVolume(mContext), 0.93);
+    ASSERT_EQ(mmr_input_attach(mContext, fileUrl(mShort.path()).c_str(), "autolist"), 0);
+    EXPECT_FLOAT_EQ(standin::mediaVolume(mContext), 0.93);
+}
+
 TEST_F(MediaRenderer, AnInputThatEndsStopsButOneThatRepeatsLoops) {
     ASSERT_EQ(mmr_input_attach(mContext, fileUrl(mShort.path()).c_str(), "autolist"), 0);
     ASSERT_EQ(mmr_input_parameters(mContext, dictionary("repeat", "0")), 0);
