@@ -178,12 +178,6 @@ void drawBatched(const Batched& b) {
     glFinish();
 }
 
-std::vector<unsigned char> picture() {
-    std::vector<unsigned char> pixels(GlContext::WIDTH * GlContext::HEIGHT * 4);
-    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
-}
-
 // Milliseconds a frame of each drawing, the drawings taking turns: frame i starts with drawing
 // i mod n and goes round.
 std::vector<double> takingTurns(const std::vector<std::function<void()>>& draws) {
@@ -205,6 +199,7 @@ std::vector<double> takingTurns(const std::vector<std::function<void()>>& draws)
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::outputFromHere();
     const bool measuring = callgrind::measuring(argc, argv);
     namespace fs = std::filesystem;
     const fs::path start = fs::current_path();
@@ -245,7 +240,7 @@ int main(int argc, char** argv) {
                 std::vector<std::vector<unsigned char>> pictures;
                 for (const auto& draw : draws) {
                     draw();
-                    pictures.push_back(picture());
+                    pictures.push_back(bench::pixels());
                 }
                 GlCalls::reset();
                 draws[0]();

@@ -1,9 +1,10 @@
 // The cost of a flight frame: a seeded flight in the air (the world, the bird with its gear, clouds
 // and tiles on both parallax layers, trails, pick-ups, the HUD and a stunt caption) run through the
-// game's own update and render, against two floors drawn from the very quads of its frames: (a) a
-// bare GL loop, one draw call a quad, and (b) the same quads batched, one draw call a texture run.
-// One case flies below the camera speed at which the scenery blurs, one above it. Then the entity
-// manager's update alone at 100, 200 and 400 entities.
+// game's own update and render, against two floors drawn from the very quads of its frames, each in
+// the scissor box the game drew it in: (a) a bare GL loop, one draw call a quad as the game drew it,
+// whose pixels are compared with the game's frame, and (b) the same quads batched where they landed,
+// one draw call a run of one texture and box. One case flies below the camera speed at which the
+// scenery blurs, one above it. Then the entity manager's update alone at 100, 200 and 400 entities.
 //
 //     build/release/bench/flight_bench [frames]     (600 by default, half of them each case)
 //
@@ -14,6 +15,7 @@
 #include <GLES/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,29 +48,46 @@ double msSince(Clock::time_point start) {
 // ------------------------------------------------------------------ the floors
 
 struct FloorVertex {
-    float x, y, u, v;
+    float x, y, z, u, v;
     float rgba[4];
 };
 
-// The quads and lines of one frame as the floors draw them: each quad four vertices in strip order.
-struct FloorFrame {
-    std::vector<FloorVertex> quads;
-    std::vector<GLuint> textures;  // one a quad; 0 untextured
-    std::vector<FloorVertex> lines;
-    size_t quadCount() const { return textures.size(); }
+// How a quad was drawn: as a strip or a fan of its four given vertices, its texture (0 untextured),
+// scissor box (x, y, width, height in pixels) and model-view matrix.
+struct QuadState {
+    GLenum primitive;
+    GLuint texture;
+    std::array<GLint, 4> box;
+    std::array<GLfloat, 16> modelView;
 };
 
-FloorVertex floorVertex(const CapturedVertex& c) {
-    return {c.x, c.y, c.u, c.v, {c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]}};
+// The quads and lines of one frame as the floors draw them: each quad four vertices as the game
+// handed them to GL (given, for its matrix, in the order of its primitive) and where they landed
+// (in strip order), with the state it drew them in; the lines as they landed.
+struct FloorFrame {
+    std::vector<FloorVertex> quads, landedQuads;
+    std::vector<QuadState> states;  // one a quad
+    std::vector<FloorVertex> lines;
+    size_t quadCount() const { return states.size(); }
+};
+
+FloorVertex given(const CapturedVertex& c) {
+    return {c.givenX, c.givenY, c.givenZ, c.u, c.v, {c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]}};
+}
+
+FloorVertex landed(const CapturedVertex& c) {
+    return {c.x, c.y, 0, c.u, c.v, {c.rgba[0], c.rgba[1], c.rgba[2], c.rgba[3]}};
 }
 
 bool same(const CapturedVertex& a, const CapturedVertex& b) {
     return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v;
 }
 
-// Two triangles that share an edge as one quad in strip order; a lone triangle as a degenerate one.
-void addQuad(FloorFrame& f, GLuint texture, const CapturedVertex* t0, const CapturedVertex* t1) {
+// Two triangles that share an edge as one quad in strip order, and in fan order when they came as
+// a fan (their first corner the same); a lone triangle as a degenerate one.
+void addQuad(FloorFrame& f, const CapturedDraw& d, const CapturedVertex* t0, const CapturedVertex* t1) {
     const CapturedVertex* order[4] = {&t0[0], &t0[1], &t0[2], &t0[2]};
+    const bool fan = t1 && same(t0[0], t1[0]);
     if (t1) {
         auto inOther = [](const CapturedVertex& v, const CapturedVertex* t) {
             return same(v, t[0]) || same(v, t[1]) || same(v, t[2]);
@@ -83,8 +102,15 @@ void addQuad(FloorFrame& f, GLuint texture, const CapturedVertex* t0, const Capt
         order[2] = &t0[(lone0 + 2) % 3];
         order[3] = &t1[lone1];
     }
-    for (const CapturedVertex* v : order) f.quads.push_back(floorVertex(*v));
-    f.textures.push_back(texture);
+    const CapturedVertex* const fanOrder[4] = {&t0[0], &t0[1], &t0[2], t1 ? &t1[2] : &t0[2]};
+    for (int i = 0; i < 4; ++i) {
+        f.quads.push_back(given(fan ? *fanOrder[i] : *order[i]));
+        f.landedQuads.push_back(landed(*order[i]));
+    }
+    QuadState state{GLenum(fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP), d.texture,
+                    {d.scissor[0], d.scissor[1], d.scissor[2], d.scissor[3]}, {}};
+    std::copy(d.modelView, d.modelView + 16, state.modelView.begin());
+    f.states.push_back(state);
 }
 
 FloorFrame floorOf(const std::vector<CapturedDraw>& draws) {
@@ -92,17 +118,18 @@ FloorFrame floorOf(const std::vector<CapturedDraw>& draws) {
     for (const CapturedDraw& d : draws) {
         const std::vector<CapturedVertex>& v = d.vertices;
         if (d.lines) {
-            for (const CapturedVertex& c : v) f.lines.push_back(floorVertex(c));
+            for (const CapturedVertex& c : v) f.lines.push_back(landed(c));
             continue;
         }
         for (size_t t = 0; t + 3 <= v.size(); t += 6)
-            addQuad(f, d.texture, &v[t], t + 6 <= v.size() ? &v[t + 3] : nullptr);
+            addQuad(f, d, &v[t], t + 6 <= v.size() ? &v[t + 3] : nullptr);
     }
     return f;
 }
 
 // What a floor needs of GL, set up before it draws and given back afterwards, so that the game's
-// renderer finds the state it left.
+// renderer finds the state it left. The screen is cleared in a box of the whole screen, as the
+// game clears it.
 class FloorState {
 public:
     FloorState() {
@@ -117,7 +144,6 @@ public:
         glGetIntegerv(GL_VERTEX_ARRAY_SIZE, &mVertexSize);
         glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &mVertexStride);
         glGetIntegerv(GL_TEXTURE_COORD_ARRAY_STRIDE, &mUVStride);
-        glLoadIdentity();
         glScissor(0, 0, GlContext::WIDTH, GlContext::HEIGHT);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnableClientState(GL_COLOR_ARRAY);
@@ -141,40 +167,48 @@ private:
 };
 
 void pointAt(const FloorVertex* v) {
-    glVertexPointer(2, GL_FLOAT, sizeof(FloorVertex), &v->x);
+    glVertexPointer(3, GL_FLOAT, sizeof(FloorVertex), &v->x);
     glTexCoordPointer(2, GL_FLOAT, sizeof(FloorVertex), &v->u);
     glColorPointer(4, GL_FLOAT, sizeof(FloorVertex), v->rgba);
 }
 
-void texturing(GLuint texture, bool& on) {
-    if ((texture != 0) == on) return;
-    on = texture != 0;
-    on ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+// GL given a quad's texture and scissor box, and its matrix unless it has landed already; each
+// piece only when it changes from what was set, but for the texture's bind.
+void enter(const QuadState& state, const QuadState*& set, bool landed) {
+    if (!set || (state.texture != 0) != (set->texture != 0))
+        state.texture ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+    if (!set || state.box != set->box) glScissor(state.box[0], state.box[1], state.box[2], state.box[3]);
+    if (landed && !set) glLoadIdentity();
+    if (!landed && (!set || state.modelView != set->modelView)) glLoadMatrixf(state.modelView.data());
+    if (state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
+    set = &state;
 }
 
 void drawLines(const FloorFrame& f) {
     if (f.lines.empty()) return;
     glDisable(GL_TEXTURE_2D);
+    glLoadIdentity();
     pointAt(f.lines.data());
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(f.lines.size()));
 }
 
-// (a): every quad its own pointers, texture and draw call.
+// (a): every quad its own pointers, texture and draw call, as the game drew it: under its own matrix
+// and scissor box, a strip or a fan.
 void floorA(const FloorFrame& f) {
     FloorState state;
     glClear(GL_COLOR_BUFFER_BIT);
-    bool textured = true;
+    const QuadState* set = nullptr;
     for (size_t q = 0; q < f.quadCount(); ++q) {
-        texturing(f.textures[q], textured);
+        enter(f.states[q], set, false);
         pointAt(&f.quads[4 * q]);
-        if (f.textures[q]) glBindTexture(GL_TEXTURE_2D, f.textures[q]);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDrawArrays(f.states[q].primitive, 0, 4);
     }
     drawLines(f);
     glFinish();
 }
 
-// (b): the arrays set once, one texture bind and one draw call a run of quads of one texture.
+// (b): the quads where they landed, the arrays set once, one texture bind and one draw call a run of
+// quads of one texture and scissor box.
 void floorB(const FloorFrame& f) {
     static std::vector<GLushort> indices;
     if (indices.size() < 6 * f.quadCount())
@@ -183,13 +217,15 @@ void floorB(const FloorFrame& f) {
                                            GLushort(4 * q + 2), GLushort(4 * q + 1), GLushort(4 * q + 3)});
     FloorState state;
     glClear(GL_COLOR_BUFFER_BIT);
-    bool textured = true;
-    if (f.quadCount()) pointAt(f.quads.data());
+    const QuadState* set = nullptr;
+    if (f.quadCount()) pointAt(f.landedQuads.data());
+    auto joins = [&](size_t a, size_t b) {
+        return f.states[a].texture == f.states[b].texture && f.states[a].box == f.states[b].box;
+    };
     for (size_t start = 0, end; start < f.quadCount(); start = end) {
         end = start + 1;
-        while (end < f.quadCount() && f.textures[end] == f.textures[start]) ++end;
-        texturing(f.textures[start], textured);
-        if (f.textures[start]) glBindTexture(GL_TEXTURE_2D, f.textures[start]);
+        while (end < f.quadCount() && joins(end, start)) ++end;
+        enter(f.states[start], set, true);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * (end - start)), GL_UNSIGNED_SHORT, &indices[6 * start]);
     }
     drawLines(f);
@@ -204,7 +240,7 @@ struct Runs {
 
 Runs runsOf(const std::vector<CapturedDraw>& draws, const FloorFrame& f) {
     Runs r;
-    for (size_t q = 0; q < f.quadCount(); ++q) r.texture += q == 0 || f.textures[q] != f.textures[q - 1];
+    for (size_t q = 0; q < f.quadCount(); ++q) r.texture += q == 0 || f.states[q].texture != f.states[q - 1].texture;
     const CapturedDraw* last = nullptr;
     for (const CapturedDraw& d : draws) {
         if (d.lines || d.vertices.empty()) continue;
@@ -224,6 +260,7 @@ struct Stats {
     std::vector<double> update, render, floorA, floorB;
     GlCallCounts calls;  // summed over the timed frames
     long timedFrames = 0, capturedFrames = 0;
+    long sameAsFloorA = 0;  // replayed frames whose pixels floor (a) drew again exactly
     double quads = 0, textureRuns = 0, stateRuns = 0, anyColorRuns = 0, entities = 0, drawn = 0;
 };
 
@@ -288,9 +325,11 @@ void runCase(FlightHarness& flight, bool fast, int frames, Stats& s) {
         s.stateRuns += static_cast<double>(runs.state);
         s.anyColorRuns += static_cast<double>(runs.anyColor);
         ++s.capturedFrames;
+        const std::vector<unsigned char> game = bench::pixels();
         Clock::time_point t = Clock::now();
         floorA(floor);
         s.floorA.push_back(msSince(t));
+        s.sameAsFloorA += bench::pixels() == game;
         t = Clock::now();
         floorB(floor);
         s.floorB.push_back(msSince(t));
@@ -344,10 +383,15 @@ void report(const char* name, Stats& s) {
     std::printf("  update     p50 %7.3f ms  p95 %7.3f ms\n", update, percentile(s.update, 0.95));
     std::printf("  render     p50 %7.3f ms  p95 %7.3f ms\n", render, percentile(s.render, 0.95));
     std::printf("  floor (a)  p50 %7.3f ms  p95 %7.3f ms   one draw call a quad\n", a, percentile(s.floorA, 0.95));
-    std::printf("  floor (b)  p50 %7.3f ms  p95 %7.3f ms   one draw call a texture run\n", b,
-                percentile(s.floorB, 0.95));
+    std::printf("  floor (b)  p50 %7.3f ms  p95 %7.3f ms   one draw call a run of one texture and box\n",
+                b, percentile(s.floorB, 0.95));
     std::printf("  frame / (a) %5.2f   frame / (b) %5.2f   update / frame %5.1f %%\n", frame / a, frame / b,
                 100 * update / frame);
+    if (s.sameAsFloorA == s.capturedFrames)
+        std::printf("  floor (a)'s pixels match the game's frame in all %ld replayed frames\n", s.capturedFrames);
+    else
+        std::printf("  floor (a)'s pixels DIFFER from the game's frame in %ld of %ld replayed frames\n",
+                    s.capturedFrames - s.sameAsFloorA, s.capturedFrames);
     const GlCallCounts& k = s.calls;
     std::printf(
         "  per frame: %.0f quads, %.1f draw calls (texture runs %.1f, runs of one GL state %.1f, of one\n"
@@ -442,6 +486,7 @@ void reportInstructions(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::outputFromHere();
     const bool instructions = callgrind::measuring(argc, argv);
     const int frames = !instructions && argc > 1 ? std::max(4, std::atoi(argv[1])) : 600;
     int status = 0;

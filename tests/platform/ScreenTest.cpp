@@ -75,7 +75,8 @@ std::vector<long> pngPixels(const std::string& path) {
     if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) || image.width != 1024 || image.height != 600)
         return {};
     std::vector<long> pixels;
-    for (size_t i = 0; i < bytes.size(); i += 3) pixels.push_back(long(bytes[i]) << 16 | long(bytes[i + 1]) << 8 | bytes[i + 2]);
+    for (size_t i = 0; i < bytes.size(); i += 3)
+        pixels.push_back(long(bytes[i]) << 16 | long(bytes[i + 1]) << 8 | bytes[i + 2]);
     return pixels;
 }
 
@@ -187,7 +188,9 @@ TEST(Screen, AScreenshotHoldsEveryPixelOfTheWindowAsItIs) {
     const std::string shot = "pattern.png";
     ScriptedRun run("1 screenshot " + shot + "\n1 exit\n");
     // Every level of every colour, in other places for each.
-    auto colour = [](int x, int y) { return long(x & 255) << 16 | long((y * 3 + x / 256) & 255) << 8 | ((x * 7 + y) & 255); };
+    auto colour = [](int x, int y) {
+        return long(x & 255) << 16 | long((y * 3 + x / 256) & 255) << 8 | ((x * 7 + y) & 255);
+    };
     {
         ShownWindow shown;
         runPass();

@@ -75,6 +75,9 @@ void record(GLenum mode, const std::vector<GLint>& order) {
         CapturedVertex v{};
         v.x = m[0] * p[0] + m[4] * p[1] + m[8] * z + m[12];
         v.y = m[1] * p[0] + m[5] * p[1] + m[9] * z + m[13];
+        v.givenX = p[0];
+        v.givenY = p[1];
+        v.givenZ = z;
         if (uv.on && d.texture) {
             v.u = uv.at(i)[0];
             v.v = uv.at(i)[1];

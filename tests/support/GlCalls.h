@@ -49,10 +49,12 @@ struct GlCallCounts {
 };
 
 // One vertex of a draw, placed by the model-view matrix in force (logical units), with its
-// texture coordinates and colour (the current colour unless a colour array was on).
+// texture coordinates and colour (the current colour unless a colour array was on), and where the
+// program gave it, before the matrix.
 struct CapturedVertex {
     float x, y, u, v;
     float rgba[4];
+    float givenX, givenY, givenZ;
 };
 
 // One draw call as GL saw it: its primitives as triangles or lines, with the state they were drawn in.
