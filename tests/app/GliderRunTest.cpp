@@ -15,6 +15,7 @@
 #include "Sources/StuntsManager.h"
 #include "support/ArtColours.h"
 #include "support/FlightHarness.h"
+#include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
@@ -51,6 +52,8 @@ void holdUntil(FlightHarness& flight, float pose, const std::function<bool()>& d
 TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndReportsItsStunts) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
+    // Only the glide far out is read, so the frames before it are not drawn.
+    UndrawnFrames undrawn;
     GameData& data = flight.data();
     ASSERT_TRUE(flight.enterFlying());
     // Held so that the nose points a little down: a long, shallow glide.
@@ -80,6 +83,7 @@ TEST(GliderRun, AKiteSteeredByTheTiltGoesFurtherThanTheSameFlightWithoutGearAndR
     holdUntil(
         flight, again, [&] { return bird->entranceBehaviour == nullptr; }, 1000);
     ASSERT_EQ(bird->entranceBehaviour, nullptr) << "the run-up is over";
+    undrawn.end();
     printedBy([&] {
         flight.tap(378 + 20, 278 + 20);
         flight.frame();

@@ -1,7 +1,8 @@
 // The application object driven frame by frame with the generated asset folder: the menu loading
 // into the main menu, the HQ tutorial's first lines tapped through, the mentor refusing the about
 // screen while the tutorial waits for the shop, and then the about screen with its credits rising
-// until a touch in its corner returns to the main menu. Each look is saved as a screenshot.
+// until a touch in its corner returns to the main menu. Each look is saved as a screenshot; only the
+// frames that are read are drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "support/AppHarness.h"
+#include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
@@ -46,6 +48,7 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     AppHarness harness;
     ASSERT_TRUE(harness.ok());
     harness.start();
+    const UndrawnFrames undrawn;
     MainMenu& menu = *MainMenu::getInstance();
     harness.data().money = 1234;
     harness.data().menuTutorialStage = 0;
@@ -58,13 +61,13 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     // Faded in, the HQ introduction starts; its lines are tapped away one by one.
     ASSERT_TRUE(tips().shown);
     EXPECT_EQ(harness.data().menuTutorialStage, 1);
-    printedBy([&] { harness.frames(90); });
+    printedBy([&] { framesDrawnAtTheEnd(harness, 90); });
     const Frame introduction = AppHarness::readFrame();
     AppHarness::screenshot(introduction, "main-menu-hq-tips");
     EXPECT_EQ(printedBy([&] { EXPECT_EQ(tapThroughTips(harness), 4); }).out.find("rror"), std::string::npos);
     EXPECT_FALSE(tips().shown);
 
-    harness.frames(30);
+    framesDrawnAtTheEnd(harness, 30);
     const Frame hq = AppHarness::readFrame();
     AppHarness::screenshot(hq, "main-menu");
     EXPECT_NE(AppHarness::pixelAt(hq, 240, 20), 0xFF000000u) << "the HQ's background";
@@ -73,7 +76,7 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     EXPECT_GT(AppHarness::pixelsNear(hq, money, 0x262633), 50) << "its dark shadow";
     EXPECT_GT(AppHarness::pixelsDiffering(hq, introduction, Rect(100, 180, 280, 140)), 1000) << "the tips box gone";
     harness.data().money = 7;
-    harness.frame();
+    framesDrawnAtTheEnd(harness, 2);
     EXPECT_GT(AppHarness::pixelsDiffering(hq, AppHarness::readFrame(), money), 100) << "the money as it is now";
 
     // The tutorial only lets the player into the shop: About is refused.
@@ -81,7 +84,7 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     EXPECT_TRUE(menu.aboutItem->getActive());
     tapItem(harness, menu.aboutItem);
     ASSERT_TRUE(tips().shown);
-    printedBy([&] { harness.frames(60); });
+    printedBy([&] { framesDrawnAtTheEnd(harness, 60); });
     AppHarness::screenshot("main-menu-refusal");
     printedBy([&] { EXPECT_EQ(tapThroughTips(harness), 2); });
     EXPECT_TRUE(harness.isOn(MainApp::STATE_MAIN_MENU));
@@ -92,8 +95,9 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     tapItem(harness, menu.aboutItem);
     harness.framesUntilOn(MainApp::STATE_ABOUT, 60);
     ASSERT_TRUE(harness.isOn(MainApp::STATE_ABOUT));
+    framesDrawnAtTheEnd(harness, 2);
     const Frame start = AppHarness::readFrame();
-    harness.frames(300);
+    framesDrawnAtTheEnd(harness, 300);
     const Frame about = AppHarness::readFrame();
     AppHarness::screenshot(about, "about");
     const Rect view(10, 70, 460, 230);
@@ -116,6 +120,7 @@ TEST(MenuRun, TheHqTeachesItsTutorialShowsTheMoneyAndLeadsToTheAboutScreenAndBac
     // Lines are drawn line height + 3 apart.
     const float lastLine = credits.getRect().y + float(credits.lines.size() - 1) * (credits.font->mLineHeight + 3);
     harness.framesUntil([&] { return lastLine + credits.scrollPos < 200; }, 4000);
+    framesDrawnAtTheEnd(harness, 2);
     AppHarness::screenshot("about-end");
     EXPECT_GT(AppHarness::pixelsNear(AppHarness::readFrame(), Rect(140, 180, 200, 40), 0x62A750, 24), 50)
         << "the closing heading";

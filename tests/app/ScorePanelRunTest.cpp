@@ -1,5 +1,6 @@
 // The end of a flight driven whole: a stunt's caption while flying, the score panel's show from the
 // landing to its buttons, and each button's way out, with what it pays into the saved progress.
+// Only the frames that are read are drawn.
 #include <gtest/gtest.h>
 
 #include "Framework/GUI_Manager/Button.h"
@@ -9,6 +10,7 @@
 #include "support/ArtColours.h"
 #include "support/FlightHarness.h"
 #include "support/SavedRecord.h"
+#include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
@@ -39,12 +41,13 @@ void untilDone(FlightHarness& flight, ScorePanel& panel) {
 TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFliesAgain) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
+    const UndrawnFrames undrawn;
     flight.data().money = 1000;
     ASSERT_TRUE(flight.enterFlying());
     StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
     printedBy([&] { flight.frames(40); });
     StuntsManager::getInstance()->setStunt("Open Loop", "", 0, 1500, 1, 4, 5);
-    printedBy([&] { flight.frames(20); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 20); });
     const Frame caption = AppHarness::readFrame();
     AppHarness::screenshot(caption, "flight-6-stunt-caption");
     EXPECT_TRUE(AppHarness::shows(caption, Rect(280, 80, 150, 50), Art::CAPTION, 1000))
@@ -59,7 +62,7 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
     ASSERT_EQ(flight.flightState(), GAME_SCORE_PANEL);
     ASSERT_EQ(panel->bonusMap.count("Open Loop"), 1u);
     printedBy([&] { flight.framesUntil([&] { return panel->bagsShown >= 10; }, 600); });
-    printedBy([&] { flight.frames(2); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 2); });
     const Frame counting = AppHarness::readFrame();
     AppHarness::screenshot(counting, "flight-7-score-panel-counting");
     EXPECT_FALSE(panel->retryButton->getVisible());
@@ -70,7 +73,7 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
 
     untilDone(flight, *panel);
     ASSERT_TRUE(panel->phase & PHASE_DONE);
-    printedBy([&] { flight.frames(40); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 40); });
     const Frame done = AppHarness::readFrame();
     AppHarness::screenshot(done, "flight-8-score-panel-done");
     const float total = panel->total;
@@ -91,6 +94,7 @@ TEST(ScorePanelRun, AStuntsCaptionShowsWhileFlyingAndRetryPaysTheShowsTotalAndFl
 TEST(ScorePanelRun, HomeLoadsTheMenusIntoTheMainMenuAndSavesThePayment) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
+    const UndrawnFrames undrawn;
     flight.data().money = 50;
     // The HQ tutorial is over, so no tip holds the run up in the main menu.
     flight.data().menuTutorialStage = 2;
@@ -123,12 +127,18 @@ TEST(ScorePanelRun, HomeLoadsTheMenusIntoTheMainMenuAndSavesThePayment) {
 TEST(ScorePanelRun, WithAwardsWonHomeReadsCashInAndLeadsToTheTravelerCase) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
-    ScorePanel* panel = landed(flight, 3, 2);
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->homeButton->getTitle(), "Cash In");
-    untilDone(flight, *panel);
+    ScorePanel* panel = nullptr;
+    {
+        const UndrawnFrames undrawn;
+        panel = landed(flight, 3, 2);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->homeButton->getTitle(), "Cash In");
+        untilDone(flight, *panel);
+    }
+    // Drawn: the frame it ends on is saved.
     printedBy([&] { flight.framesUntil([] { return getUpdateCount() % 100 < 50; }, 100); });
     AppHarness::screenshot("flight-9-score-panel-awards");
+    const UndrawnFrames undrawn;
     printedBy([&] {
         flight.tap(336, 294);
         flight.framesUntilOn(MainApp::STATE_ACHIEVEMENTS, 3000, [&](int) {

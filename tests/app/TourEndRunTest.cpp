@@ -15,6 +15,7 @@
 #include "support/CurrentTour.h"
 #include "support/FlightHarness.h"
 #include "support/SavedRecord.h"
+#include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
@@ -26,6 +27,8 @@ GameData saved() { return savedRecord(GetTour()->nameWithPrefix("GameData.dat"))
 void playTheTourEnd(TourType tour, const std::string& name) {
     FlightHarness flight;
     ASSERT_TRUE(flight.ok());
+    // Only the frames that are read are drawn.
+    const UndrawnFrames undrawn;
     makeTourCurrent(tour);
     flight.data().flights = 1;
     flight.data().gliderLevel = 0;
@@ -54,7 +57,7 @@ void playTheTourEnd(TourType tour, const std::string& name) {
     // Counted finished from the fade's start, and saved at once.
     EXPECT_TRUE(saved().tourCompleted);
     EXPECT_EQ(saved().flights, 2);
-    printedBy([&] { flight.frames(100); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 100); });
     const Frame white = AppHarness::readFrame();
     AppHarness::screenshot(white, shots + "1-white");
     EXPECT_GT(AppHarness::pixelsNear(white, {0, 0, 480, 320}, 0xFFFFFF, 6), 500000) << "the screen is white";
@@ -67,13 +70,13 @@ void playTheTourEnd(TourType tour, const std::string& name) {
     auto active = [&](int id) { return flight.states()->getActiveState() == flight.states()->findAppState(id); };
     printedBy([&] { flight.framesUntil([&] { return active(MainApp::STATE_ENDING); }, 300); });
     ASSERT_TRUE(active(MainApp::STATE_ENDING));
-    printedBy([&] { flight.frames(120); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 120); });
     AppHarness::screenshot(shots + "2-ending-cutscene");
     printedBy([&] { flight.framesUntil([&] { return active(MainApp::STATE_END_DIALOG); }, 3000, tapTips); });
     ASSERT_TRUE(active(MainApp::STATE_END_DIALOG));
     printedBy([&] { flight.framesUntil([&] { return flight.tipShown(); }, 200); });
     ASSERT_TRUE(flight.tipShown()) << "the tour's ending dialogue";
-    printedBy([&] { flight.frames(60); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 60); });
     AppHarness::screenshot(shots + "3-end-dialog");
     printedBy([&] {
         flight.framesUntilOn(MainApp::STATE_ABOUT, 6000, [&](int frame) {
@@ -82,7 +85,7 @@ void playTheTourEnd(TourType tour, const std::string& name) {
         });
     });
     ASSERT_TRUE(flight.isOn(MainApp::STATE_ABOUT)) << "the credits";
-    printedBy([&] { flight.frames(120); });
+    printedBy([&] { framesDrawnAtTheEnd(flight, 120); });
     const Frame credits = AppHarness::readFrame();
     AppHarness::screenshot(credits, shots + "4-credits");
     EXPECT_TRUE(AppHarness::shows(credits, {140, 10, 200, 35}, Art::DARK_BROWN, 1000)) << "the credits' title";
