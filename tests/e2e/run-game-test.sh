@@ -311,7 +311,8 @@ exit-signals)
     pid=$!
     for _ in $(seq 200); do
       caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
-      [ -n "$caught" ] && (( 0x$caught & (1 << 14) )) && break  # SIGTERM's bit
+      # SIGTERM's and SIGINT's bits: the handlers are set one after the other.
+      [ -n "$caught" ] && (( (0x$caught & (1 << 14 | 1 << 1)) == (1 << 14 | 1 << 1) )) && break
       sleep 0.05
     done
     kill -$signal "$pid"
