@@ -35,12 +35,12 @@
 
 namespace Framework {
 
-namespace {
+float gTimeTemp = 0;
+float gSpeedTimer = 0;
+bool gFirstFlightTipShown = false;
+int gPogoCounter = 2;
 
-float gTimeTemp = 0;                // seconds of super speed, 0..5
-float gSpeedTimer = 0;              // countdown to the next speed line
-bool gFirstFlightTipShown = false;  // the first flight ends at the next stop test after the tip
-int gPogoCounter = 2;               // pogo hops left before the last, long one
+namespace {
 
 // The cliff top ends here; beyond it lies the flight strip's ground.
 constexpr float CLIFF_EDGE_X = 800;

@@ -199,4 +199,11 @@ private:
     void dressIfBare();
 };
 
+// Kept for the whole program, from one flight to the next: the super-speed timer starts the next
+// flight where it stopped, and a pogo run cut short leaves fewer hops for the next pogo stick.
+extern float gTimeTemp;            // seconds of super speed, 0..5
+extern float gSpeedTimer;          // countdown to the next speed line
+extern bool gFirstFlightTipShown;  // the first flight ends at the next stop test after the tip
+extern int gPogoCounter;           // pogo hops left before the last, long one
+
 }  // namespace Framework
