@@ -21,7 +21,9 @@
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
+#include "support/AppScreens.h"
 #include "support/Captured.h"
+#include "support/CurrentTour.h"
 #include "support/RecordingState.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
@@ -31,42 +33,14 @@ using namespace Framework;
 
 namespace {
 
-// The application object is a process-wide singleton: initialised once for every test here, with
-// the ids of the screens that initialize() asked for written down.
-std::vector<int> sAskedFor;
-
-MainApp* app() {
-    static MainApp* instance = [] {
-        MainApp* a = MainApp::getInstance();
-        a->initialize();
-        for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id) {
-            AppState* screen = a->getStateManager()->findAppState(id);
-            if (screen && screen->mTargetStatus == STATUS_ENTERING) sAskedFor.push_back(id);
-        }
-        return a;
-    }();
-    return instance;
-}
-
-// Switches every registered screen off for good: none is on, and none is asked for.
-void switchAllOff() {
-    StateManager* manager = app()->getStateManager();
-    for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
-        if (AppState* screen = manager->findAppState(id)) manager->kill(screen);
-    for (int i = 0; i < 600 && manager->getOnCount() > 0; ++i) manager->update();
-}
+MainApp* app() { return initialisedApp(); }
 
 // The screens as the first frame after initialize() finds them, whatever earlier tests switched:
 // all dead and never updated, those that initialize() asked for asked for again.
 void startOver() {
-    switchAllOff();
-    StateManager* manager = app()->getStateManager();
-    for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
-        if (AppState* screen = manager->findAppState(id)) {
-            screen->mTime = 0;
-            screen->mUpdateCount = screen->mRenderCount = 0;
-        }
-    for (int id : sAskedFor) manager->changeState(id);
+    app();
+    switchScreensOff();
+    for (int id : screensAskedAtStart()) app()->getStateManager()->changeState(id);
 }
 
 // A test's own screen, registered under an id; when the test ends it is taken off and out of the
@@ -97,7 +71,7 @@ TEST(MainApp, RegistersEveryStateAndStartsWithTheFirstLogo) {
     ASSERT_EQ(manager->getActiveState(), manager->findAppState(MainApp::STATE_QBZ_LOGO));
     EXPECT_EQ(manager->getActiveState()->mStatus, STATUS_ON);
     EXPECT_EQ(getUpdateCount(), 1);
-    switchAllOff();
+    switchScreensOff();
 }
 
 TEST(MainApp, FrameUpdatesThenDrawsAndRoutesTouchesToTheActiveState) {
@@ -368,6 +342,7 @@ TEST(MainApp, SongsStartOnceAndOnlyWhileMusicIsOn) {
 TEST(MainApp, EachFrameAsksForTheAwardsOfOwningEverything) {
     RunFolder run;
     app();
+    makeTourCurrent(TOUR_CLASSIC);
     struct Case {
         int glider, rocket, launcher, lowestSkill, missing;
         bool tipShown;  // the screens are frozen, the award checks are not

@@ -15,6 +15,7 @@
 #include "Sources/MainApp.h"
 #include "Sources/TipsDialog.h"
 #include "Sources/TourData.h"
+#include "support/AppScreens.h"
 #include "support/Captured.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
@@ -89,7 +90,7 @@ protected:
 
     void SetUp() override {
         writeTipsSprite();
-        if (!manager()->findAppState(MainApp::STATE_GAME_LOADING)) printedBy([] { app()->initialize(); });
+        initialisedApp();
         mSavedSprite = SPRITE_MAINMENU;
         mSavedSong = app()->mCurrentSong;
         useLayout(LAYOUT);
@@ -101,11 +102,7 @@ protected:
     void TearDown() override {
         leave();
         manager()->remove(&menu, false);
-        for (int id = 0; id <= MainApp::STATE_END_DIALOG; ++id)
-            if (AppState* screen = manager()->findAppState(id)) manager()->kill(screen);
-        printedBy([] {
-            for (int i = 0; i < 100 && manager()->getOnCount() > 0; ++i) manager()->update();
-        });
+        switchScreensOff();
         SPRITE_MAINMENU = mSavedSprite;
         app()->mCurrentSong = mSavedSong;
         printedBy([] { SwitchTourData(TOUR_CLASSIC); });
