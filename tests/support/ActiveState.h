@@ -18,27 +18,31 @@ public:
     static constexpr int ID = 9001;
 
     ActiveState() : ActiveState(nullptr) {}
-    explicit ActiveState(Framework::AppState* screen) : mScreen(screen ? screen : &state) {
-        Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
-        manager->add(ID, mScreen);
-        manager->changeState(ID);
-        for (int pass = 0; pass < 10 && manager->getActiveState() != mScreen; ++pass) manager->update();
+    // A screen the application registered under an id of its own goes back there afterwards.
+    explicit ActiveState(Framework::AppState* screen)
+        : mScreen(screen ? screen : &state), mHomeId(manager()->getAppStateID(mScreen)) {
+        manager()->add(ID, mScreen);
+        manager()->changeState(ID);
+        for (int pass = 0; pass < 10 && manager()->getActiveState() != mScreen; ++pass) manager()->update();
     }
     // Switched off and dead first, as the game would switch it off, so a screen of the test runs its
     // destroy() before it leaves the registry.
     ~ActiveState() {
-        Framework::StateManager* manager = Framework::MainApp::getInstance()->getStateManager();
-        manager->kill(mScreen);
-        for (int pass = 0; pass < 10 && mScreen->mStatus != Framework::STATUS_DEAD; ++pass) manager->update();
-        manager->remove(mScreen, false);
+        manager()->kill(mScreen);
+        for (int pass = 0; pass < 10 && mScreen->mStatus != Framework::STATUS_DEAD; ++pass) manager()->update();
+        manager()->remove(mScreen, false);
+        if (mHomeId >= 0) manager()->add(mHomeId, mScreen);
     }
     ActiveState(const ActiveState&) = delete;
     ActiveState& operator=(const ActiveState&) = delete;
 
-    bool ok() const { return Framework::MainApp::getInstance()->getStateManager()->getActiveState() == mScreen; }
+    bool ok() const { return manager()->getActiveState() == mScreen; }
 
     Framework::AppState state;
 
 private:
+    static Framework::StateManager* manager() { return Framework::MainApp::getInstance()->getStateManager(); }
+
     Framework::AppState* mScreen;
+    int mHomeId;  // -1 for a screen that was not registered
 };

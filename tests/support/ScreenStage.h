@@ -17,10 +17,16 @@
 //     ... touch the screen ...
 //     EXPECT_EQ(stage.destination(), MainApp::STATE_MAIN_MENU);
 //
-// Everything is switched off (the screen's destroy run) and taken out of the manager at the end.
+// Everything is switched off (the screen's destroy run) and taken out of the manager at the end; a
+// screen that was registered with another manager (the application's own screens are) goes back
+// there under its id.
 class ScreenStage {
 public:
-    ScreenStage(Framework::AppState* screen, int id, const std::vector<int>& destinations) : mScreen(screen), mId(id) {
+    ScreenStage(Framework::AppState* screen, int id, const std::vector<int>& destinations)
+        : mScreen(screen),
+          mId(id),
+          mHome(screen->mStateManager),
+          mHomeId(mHome ? mHome->getAppStateID(screen) : -1) {
         manager.add(id, screen);
         for (int other : destinations) {
             mOthers.push_back(std::make_unique<RecordingState>(std::to_string(other), nullptr));
@@ -33,6 +39,7 @@ public:
             manager.update();
         }
         manager.removeAll(false);
+        if (mHome) mHome->add(mHomeId, mScreen);
     }
     ScreenStage(const ScreenStage&) = delete;
     ScreenStage& operator=(const ScreenStage&) = delete;
@@ -90,5 +97,7 @@ public:
 private:
     Framework::AppState* mScreen;
     int mId;
+    Framework::StateManager* mHome;
+    int mHomeId;
     std::vector<std::unique_ptr<RecordingState>> mOthers;
 };
