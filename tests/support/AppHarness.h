@@ -16,8 +16,13 @@
 //     logical point app.screenshot("main-menu");
 //
 // The application, its screens and the resource registry are process-wide and
-// keep what they load under the GL context of the first run, so a process runs
-// one harness: each test case of tests/app/ is its own process under CTest.
+// keep what they load under the GL context of the first run: initialize() can run
+// only once (a second would register every screen again), the load lists fill
+// only the global handles that are still empty, and the screens hold on to the
+// sprites and fonts they were given. Nothing short of a new process gives a second
+// run the start the first had, so a process runs one harness: each test case of
+// tests/app/ is its own process under CTest, and app_tests is never run whole in
+// one process (the unit tests are: see support/KnownState.cpp).
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>

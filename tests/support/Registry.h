@@ -1,13 +1,15 @@
 #pragma once
 
 // The game's resource registry keeps every resource it made, by name, for the whole process, and a
-// texture dies with the GL context it was made under. A test that loads through the registry takes
-// names that no earlier request of the process used, or unloads what an earlier test (or an earlier
-// run of itself) left under the names it must use.
+// texture dies with the GL context it was made under. Every graphic is let go before each test
+// (forgetGraphics, see KnownState.cpp); a test that loads a name more than once, from other files or
+// under another context, takes names that no earlier request of the process used, or unloads what
+// it left under the names it must use.
 
 #include <EGL/egl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,19 +24,41 @@ inline std::string freshName(const std::string& prefix) {
     return prefix + testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(++sCount);
 }
 
-// Unloads the registered resource of that key and name, if there is one: the next request reads it
-// afresh from the working directory. A texture it holds was made under an earlier context, and its
-// name may be another picture's in the current one: it is let go with no context current.
-inline void unloadRegistered(const char* type, const std::string& name) {
-    Framework::ResManagerBase* manager = Framework::ResourceManager::getInstance()->findResManager(type);
-    Framework::Resource* resource = manager ? manager->findResource(type, name.c_str()) : nullptr;
-    if (!resource) return;
+// Runs a call with no GL context current and makes the context of before current again: a texture
+// the registry holds may have been made under an earlier context, and its name may be another
+// picture's in the current one, so it is let go under none.
+inline void withoutGlContext(const std::function<void()>& run) {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLContext context = eglGetCurrentContext();
     const EGLSurface draw = eglGetCurrentSurface(EGL_DRAW), read = eglGetCurrentSurface(EGL_READ);
     if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    stdoutOf([resource] { resource->forceUnload(); });
+    run();
     if (context != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, context);
+}
+
+// Unloads the registered resource of that key and name, if there is one: the next request reads it
+// afresh from the working directory.
+inline void unloadRegistered(const char* type, const std::string& name) {
+    Framework::ResManagerBase* manager = Framework::ResourceManager::getInstance()->findResManager(type);
+    Framework::Resource* resource = manager ? manager->findResource(type, name.c_str()) : nullptr;
+    if (!resource) return;
+    withoutGlContext([resource] { stdoutOf([resource] { resource->forceUnload(); }); });
+}
+
+// Unloads every loaded graphic resource of the registry (images, FL and IMGZ sprites, fonts): what an
+// earlier test read came from another working directory, under another GL context or none, and the
+// next request of each name reads it afresh.
+inline void forgetGraphics() {
+    Framework::ResourceManager* registry = Framework::ResourceManager::getInstance();
+    Framework::ResManagerBase* renderer = registry->findResManager("IMAGE");
+    if (!renderer) return;
+    withoutGlContext([&] {
+        stdoutOf([&] {
+            for (int id = 0; id <= registry->mNextId; ++id)
+                if (Framework::Resource* resource = renderer->findResource("IMAGE", id); resource && resource->mLoaded)
+                    resource->forceUnload();
+        });
+    });
 }
 
 // Reads the registered picture of that name again under the GL context current now: the FL sprites
