@@ -269,6 +269,7 @@ TEST_F(Panel, RetryPaysInEveryCoinAndHoldsTheMoneyAtTheMostTheRecordHolds) {
 // Each flight's panel reads its sprite anew, and the copy of the last flight's panel goes.
 TEST_F(Panel, EachFlightsPanelReadsItsSpriteInPlaceOfTheLastOnesCopy) {
     RenderManager::getInstance();  // serves the panel's sprite request
+    dropCopies("Common/ScorePanel", SPRITE_SCOREPANEL);
     for (int flight = 0; flight < 5; ++flight) {
         ScorePanel next;
         printedBy([&] { next.init(); });

@@ -169,6 +169,7 @@ TEST_F(Tips, LinesTakeTheStyleOfTheirPushAndClearingResetsTheStyle) {
 
 // Every opening reads the sprite anew, and the copy of the last opening goes.
 TEST_F(Tips, EachOpeningReadsItsSpriteInPlaceOfTheLastOnesCopy) {
+    dropCopies("Common/PopUp_Tips", SPRITE_TIPS);
     for (int opening = 0; opening < 5; ++opening) {
         show({"Mentor: again"});
         EXPECT_EQ(registeredCopies("Common/PopUp_Tips", "SPRITE"), 1) << "opening " << opening;

@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Captured.h"
 #include "Framework/Render_Manager/Font.h"
+#include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResManagerBase.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 
@@ -87,6 +89,22 @@ inline int registeredCopies(const std::string& name, const std::string& storedTy
     int count = 0;
     for (size_t at = list.find(entry); at != std::string::npos; at = list.find(entry, at + 1)) ++count;
     return count;
+}
+
+// Deletes every registered copy of that FL sprite and empties the handle the game reads it anew into,
+// so that a test counting the copies starts from none: earlier tests of the process may have read the
+// name themselves, and the registry deletes only the copy a handle held when it is read anew.
+inline void dropCopies(const std::string& name, Framework::SpriteFL*& handle) {
+    Framework::ResourceManager* registry = Framework::ResourceManager::getInstance();
+    Framework::ResManagerBase* renderer = registry->findResManager("SPRITEFL");
+    if (!renderer) return;
+    std::vector<Framework::Resource*> copies;
+    for (int id = 0; id <= registry->mNextId; ++id)
+        if (Framework::Resource* resource = renderer->findResource("SPRITEFL", id);
+            dynamic_cast<Framework::SpriteFL*>(resource) && resource->mName == name)
+            copies.push_back(resource);
+    for (Framework::Resource* copy : copies) renderer->deleteResource(copy);
+    handle = nullptr;
 }
 
 // IMGZ entry names have at most four characters, too few to be fresh: the sprite of the entry and
