@@ -111,6 +111,17 @@ protected:
 
 }  // namespace
 
+// Every visit reads the case's sprite anew in place of the copy that the last visit read.
+TEST_F(TravelerCase, EveryVisitReadsItsSpriteInPlaceOfTheLastVisitsCopy) {
+    SPRITE_TRAVELERCASE = nullptr;  // a copy that an earlier visit left stays as it is
+    const int before = registeredCopies("Common/TravelerCase", "SPRITE");
+    for (int visit = 0; visit < 5; ++visit) {
+        open();
+        EXPECT_EQ(registeredCopies("Common/TravelerCase", "SPRITE"), before + 1) << "visit " << visit;
+        stage.reset();
+    }
+}
+
 TEST_F(TravelerCase, ShowsAPagePerUnlockedCountryAndTheArrowsGoRoundThem) {
     const std::vector<std::vector<int>> cases = {{0}, {0, 1, 2}, {0, 4, 9}};
     for (const std::vector<int>& unlocked : cases) {

@@ -12,6 +12,7 @@
 #include "Sources/Game_States/Game.h"
 #include "Sources/TourData.h"
 #include "support/Captured.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 #include "support/SpriteScene.h"
 
@@ -231,6 +232,16 @@ TEST_F(Banner, ShowsWhileAnnouncementsRunThenClosesOnceAndHides) {
         EXPECT_EQ(manager()->banner().playState, ANIM_ENDED);
         for (const char* name : c.granted) EXPECT_TRUE(award(name).got) << name;
         for (const char* name : c.granted) data()->awards.at(name).got = false;
+    }
+}
+
+// Every switch to a tour of the other type reads the banner anew in place of the copy it was on.
+TEST_F(Banner, EveryTourSwitchReadsTheBannerInPlaceOfTheCopyItWasOn) {
+    const int before = registeredCopies("Common/Achieve", "SPRITE");
+    for (TourType tour : {TOUR_USA, TOUR_CLASSIC, TOUR_USA, TOUR_CLASSIC}) {
+        printedBy([tour] { SwitchTourData(tour); });
+        EXPECT_EQ(registeredCopies("Common/Achieve", "SPRITE"), before) << tour;
+        EXPECT_EQ(manager()->banner().sprite, SPRITE_ACHIEVE);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Sources/TourData.h"
 #include "support/AssetFiles.h"
 #include "support/Captured.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 #include "support/ScreenStage.h"
 #include "support/Tips.h"
@@ -73,5 +74,38 @@ TEST(Cutscene, PlaysAtThreeQuartersSpeedThenLeavesForASecondOnTheTourSong) {
     }
     printedBy([] { SwitchTourData(TOUR_CLASSIC); });
     closeTips();
+    app->mCurrentSong = songBefore;
+}
+
+// Every run of a cutscene reads its sprite anew in place of the copy that its last run read.
+TEST(Cutscene, EveryRunReadsItsSpriteInPlaceOfTheLastRunsCopy) {
+    const struct {
+        int id;
+        const char* sprite;
+        int next;
+    } registrations[] = {
+        {MainApp::STATE_INTRO_TO_GAME, "Common/OP", MainApp::STATE_GAME_LOADING},
+        {MainApp::STATE_INTRO_TO_MENU, "Common/OP", MainApp::STATE_MENU_LOADING},
+        {MainApp::STATE_ENDING, "Common/END", END_DIALOG},
+    };
+    MainApp* app = MainApp::getInstance();
+    const MainApp::SongID songBefore = app->mCurrentSong;
+    RunFolder run;
+    RenderManager::getInstance();  // serves the sprite's key
+    printedBy([] { SwitchTourData(TOUR_CLASSIC); });
+    for (const auto& r : registrations) {
+        SCOPED_TRACE(r.id);
+        writeAsset(std::string(r.sprite) + ".ttr", timedSprite(600, 60).text());  // no run reaches its end
+        Cutscene cutscene(r.sprite, r.next);
+        const int before = registeredCopies(r.sprite, "SPRITE");
+        for (int visit = 0; visit < 3; ++visit) {
+            ScreenStage stage(&cutscene, r.id, {r.next});
+            bool entered = false;
+            printedBy([&] { entered = stage.enter(); });
+            ASSERT_TRUE(entered);
+            EXPECT_EQ(registeredCopies(r.sprite, "SPRITE"), before + 1) << "run " << visit;
+            EXPECT_EQ(cutscene.animator.sprite, cutscene.sprite);
+        }
+    }
     app->mCurrentSong = songBefore;
 }

@@ -130,6 +130,28 @@ TEST(ResourceManager, AFreshCopyAskedForInPlaceOfAnotherDeletesTheOther) {
     EXPECT_EQ(registry.getResource("COUNT", "a"), shared);
 }
 
+// A copy its owner is done with is deleted and gone from its manager; null and a resource that no
+// manager keeps are left alone.
+TEST(ResourceManager, ACopyItsOwnerIsDoneWithIsDeletedAndNothingElse) {
+    ResourceManager registry;
+    CountingManager manager;
+    manager.joinRegistry(registry, {"COUNT", "FRESH"});
+    CountingResource::sDeleted = 0;
+    Resource* shared = registry.getResource("COUNT", "a");
+    Resource* copy = registry.getResource("FRESH", "same");
+    const int copyId = copy->mId;
+    EXPECT_TRUE(registry.deleteResource(copy));
+    EXPECT_EQ(CountingResource::sDeleted, 1);
+    EXPECT_EQ(registry.getResource("FRESH", copyId), nullptr);
+    EXPECT_EQ(manager.resourceCount(), 1u);
+
+    CountingResource elsewhere("STORED");
+    EXPECT_FALSE(registry.deleteResource(&elsewhere));
+    EXPECT_FALSE(registry.deleteResource(nullptr));
+    EXPECT_EQ(CountingResource::sDeleted, 1);
+    EXPECT_EQ(registry.getResource("COUNT", "a"), shared);
+}
+
 TEST(ResourceManager, FailedLoadIsReportedReturnedAndRetried) {
     ResourceManager registry;
     CountingManager manager;

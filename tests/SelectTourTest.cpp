@@ -17,6 +17,7 @@
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/SelectTour.h"
+#include "Sources/Game_States/Splash.h"
 #include "Sources/MainApp.h"
 #include "Sources/TourData.h"
 #include "support/AppHarness.h"
@@ -245,4 +246,35 @@ TEST_F(TourChoice, AChoiceSwitchesTheTourAndLeadsIntoTheCutscene) {
         EXPECT_EQ(MainApp::getInstance()->mCurrentSong, MainApp::SONG_NONE) << "the music stops";
         stage.reset();
     }
+}
+
+// The title screens and the tour choices share the title art's handle: every visit of any of them
+// reads its art anew in place of the copy that the last one read, which is off by then, so the
+// registry keeps one copy of the art last shown.
+TEST_F(TourChoice, EveryVisitOfATitleScreenReadsItsArtInPlaceOfTheLastOnesCopy) {
+    const char* const art[] = {"Common/Title", "USA Tour/Title2"};
+    const MainApp::SongID song = MainApp::getInstance()->mCurrentSong;
+    Splash titles[] = {{"LOGO", 0}, {"LOGO", 1}};
+    SPRITE_TITLE = nullptr;  // a copy that an earlier screen left stays as it is
+    const int before[] = {registeredCopies(art[0], "SPRITE"), registeredCopies(art[1], "SPRITE")};
+    const struct {
+        bool choice;
+        int artwork;
+    } visits[] = {{false, 0}, {false, 0}, {true, 1}, {false, 1}, {true, 0}, {true, 0}, {false, 1}, {true, 1}};
+    for (const auto& v : visits) {
+        SCOPED_TRACE(testing::Message() << (v.choice ? "tour choice " : "title ") << art[v.artwork]);
+        if (v.choice) {
+            open(v.artwork);
+            stage.reset();
+        } else {
+            ScreenStage title(&titles[v.artwork], MainApp::STATE_TITLE_CLASSIC + v.artwork,
+                              {MainApp::STATE_INTRO_TO_GAME, MainApp::STATE_INTRO_TO_MENU});
+            bool entered = false;
+            printedBy([&] { entered = title.enter(); });
+            ASSERT_TRUE(entered);
+        }
+        EXPECT_EQ(registeredCopies(art[v.artwork], "SPRITE"), before[v.artwork] + 1);
+        EXPECT_EQ(registeredCopies(art[1 - v.artwork], "SPRITE"), before[1 - v.artwork]);
+    }
+    MainApp::getInstance()->mCurrentSong = song;
 }

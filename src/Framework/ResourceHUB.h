@@ -2,7 +2,7 @@
 
 // The global resource handles: null at start, filled by the load lists or by the screens that need
 // them, never cleared. A handle of an "SPRITEFL" asset is filled anew (a fresh copy) by each writer
-// that is not a first-use one.
+// that is not a first-use one; the writers that run on every visit delete the copy it held.
 namespace Framework {
 
 class Font;

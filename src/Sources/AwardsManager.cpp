@@ -125,7 +125,9 @@ Award* AwardsManager::getAward(const std::string& name) {
 void AwardsManager::syncWithOpenFeint() { SystemOut::getInstance()->write("Syncing with OF"); }
 
 void AwardsManager::reloadAwardsSprite() {
-    SPRITE_ACHIEVE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/Achieve"));
+    // The banner rebuilt below is the only user of the copy it replaces.
+    SPRITE_ACHIEVE = static_cast<SpriteFL*>(
+        ResourceManager::getInstance()->getResourceAnew("SPRITEFL", "Common/Achieve", SPRITE_ACHIEVE));
     resetBanner();
 }
 

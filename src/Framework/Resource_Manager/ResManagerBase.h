@@ -8,7 +8,7 @@
 namespace Framework {
 
 // A manager of some resource type keys: it creates the resources of its keys and keeps them, in
-// creation order, until a fresh copy replaces one (see ResourceManager::getResourceAnew).
+// creation order, until the owner of a copy is done with it (see ResourceManager::deleteResource).
 class ResManagerBase {
 public:
     virtual ~ResManagerBase() = default;

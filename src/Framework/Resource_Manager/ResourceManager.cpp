@@ -35,10 +35,15 @@ Resource* ResourceManager::getResource(char const* type, std::string const& name
 
 Resource* ResourceManager::getResourceAnew(char const* type, std::string const& name, Resource* replaced) {
     Resource* fresh = getResource(type, name);
-    if (replaced && replaced != fresh)
-        for (ResManagerBase* manager : mResManagers)
-            if (manager->deleteResource(replaced)) break;
+    if (replaced != fresh) deleteResource(replaced);
     return fresh;
+}
+
+bool ResourceManager::deleteResource(Resource* resource) {
+    if (!resource) return false;
+    for (ResManagerBase* manager : mResManagers)
+        if (manager->deleteResource(resource)) return true;
+    return false;
 }
 
 Resource* ResourceManager::getResource(char const* type, int id) {

@@ -26,6 +26,9 @@ public:
     // copy the caller held, which nothing may point at any more: that one is deleted once the new one
     // is made (one the registry does not keep is left alone), so loading anew takes no more memory.
     Resource* getResourceAnew(char const* type, std::string const& name, Resource* replaced);
+    // Deletes a copy of such an asset that its owner is done with and nothing points at any more;
+    // false, leaving it alone, for null and for a resource no manager keeps.
+    bool deleteResource(Resource* resource);
 
     void registerResManagerType(char const* type, ResManagerBase* manager);
     void unregisterResManagerType(char const* type);

@@ -68,8 +68,9 @@ AchievesMenu* AchievesMenu::getInstance() {
 
 bool AchievesMenu::initialize() {
     GameData::getInstance()->updateAwardStrings();
-    SPRITE_TRAVELERCASE =
-        static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", "Common/TravelerCase"));
+    // Read anew for each visit, in place of the last visit's, whose layout is gone.
+    SPRITE_TRAVELERCASE = static_cast<SpriteFL*>(
+        ResourceManager::getInstance()->getResourceAnew("SPRITEFL", "Common/TravelerCase", SPRITE_TRAVELERCASE));
     menuFactory = new MenuFactory(SPRITE_TRAVELERCASE, 0);
     addChildItem(menuFactory);
 

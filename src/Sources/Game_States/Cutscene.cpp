@@ -23,7 +23,8 @@ Cutscene::Cutscene(std::string spriteName, int nextState) : nextState(nextState)
 bool Cutscene::initialize() {
     SystemOut::getInstance()->write("Cutscene State...");
     fade = 0;
-    sprite = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResource("SPRITEFL", spriteName));
+    // Read anew for each run, in place of the last run's.
+    sprite = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResourceAnew("SPRITEFL", spriteName, sprite));
     animator = AnimatorFL(sprite, 0, 60);
     animator.setAnim(0, -1);
     animator.setFPS(45);

@@ -56,8 +56,9 @@ SelectTour::SelectTour(int art) : artwork(art) {}
 
 bool SelectTour::initialize() {
     fade = 0;
-    SPRITE_TITLE = static_cast<SpriteFL*>(
-        ResourceManager::getInstance()->getResource("SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2"));
+    // Read anew for each visit, in place of the copy of the last title screen or tour choice, which is off.
+    SPRITE_TITLE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResourceAnew(
+        "SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2", SPRITE_TITLE));
     getSmallFont();
     menuFactory = new MenuFactory(SPRITE_TITLE, 3);
     addChildItem(menuFactory);

@@ -28,8 +28,9 @@ Splash::Splash(std::string name, int artwork)
 bool Splash::initialize() {
     fade = 0;
     ResourceManager* resources = ResourceManager::getInstance();
-    SPRITE_TITLE =
-        static_cast<SpriteFL*>(resources->getResource("SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2"));
+    // Read anew for each visit, in place of the copy of the last title screen or tour choice, which is off.
+    SPRITE_TITLE = static_cast<SpriteFL*>(
+        resources->getResourceAnew("SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2", SPRITE_TITLE));
     FONT_COMICANDY = static_cast<Font*>(resources->getResource("FONT", "Fonts/FON2"));
     MainApp::getInstance()->playSong(MainApp::SONG_TITLE);
     titleAnimator = AnimatorFL(SPRITE_TITLE, 0, 60);
@@ -79,6 +80,8 @@ void Splash::render(RenderManager& renderer) {
 void Splash::destroy() {
     deleteAllChildItems();
     hiddenButton = nullptr;
+    // Its sprite is the next title screen's to replace.
+    titleAnimator = AnimatorFL();
 }
 
 void Splash::onTouch(int type, int id, _TPoint<float> point) {
