@@ -19,6 +19,7 @@
 #include "support/Captured.h"
 #include "support/GuiJournal.h"
 #include "support/RecordingState.h"
+#include "support/Registry.h"
 #include "support/RunFolder.h"
 #include "support/SpriteScene.h"
 
@@ -64,6 +65,9 @@ void tap(_TPoint<float> at) {
     manager()->translateTouch(TOUCH_BEGAN, 0, at);
     manager()->translateTouch(TOUCH_ENDED, 0, at);
 }
+
+// The copies of the box sprite that the registry keeps.
+int boxCopies() { return registeredCopies("Common/Box_generic", "SPRITE"); }
 
 // Answers every box left ("No", then "OK") until none is left; false when some stay.
 bool closeAll() {
@@ -316,9 +320,54 @@ TEST_F(MessageBox, DismissingTheDeletedDataBoxLeadsToTheTitleScreenOfTheCurrentT
     }
 }
 
+// Every box reads its sprite anew and deletes its copy when it goes: no number of boxes, answered,
+// answering one another or stacked, leaves a copy behind.
+TEST_F(MessageBox, EveryBoxReadsItsSpriteAnewAndItsCopyGoesWithIt) {
+    const int before = boxCopies();
+    const struct {
+        const char* title;
+        bool yesNo;
+        _TPoint<float> at;
+        int answeringBoxes;
+    } cases[] = {
+        {"Title", false, OK_AT, 0},
+        {"Question", true, NO_AT, 0},
+        {"RESET DATA", true, YES_AT, 1},
+        {"CALIBRATION", false, OK_AT, 1},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(std::string(c.title) + ", round " + std::to_string(round));
+            activate();
+            Msgbox* box = c.yesNo ? yesNo(c.title) : ok(c.title, onYes);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->boxAnimator.sprite, box->boxSprite);
+            EXPECT_EQ(boxCopies(), before + 1);
+            frame();
+            tap(c.at);
+            untilPopped();
+            frame();
+            ASSERT_EQ(manager()->getPopupCount(), c.answeringBoxes);
+            EXPECT_EQ(boxCopies(), before + c.answeringBoxes) << "the answered box's copy went with it";
+            ASSERT_TRUE(closeAll());
+            EXPECT_EQ(boxCopies(), before);
+        }
+    }
+    activate();
+    Msgbox* under = ok("Under", nullptr);
+    Msgbox* over = yesNo("Over");
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    EXPECT_NE(under->boxSprite, over->boxSprite) << "each box reads its own";
+    EXPECT_EQ(boxCopies(), before + 2);
+    ASSERT_TRUE(closeAll());
+    EXPECT_EQ(boxCopies(), before);
+}
+
 TEST_F(MessageBox, ABoxWithNoScreenToShowItOverIsDroppedWhole) {
     active.reset();
     ASSERT_EQ(manager()->getActiveState(), nullptr);
+    const int copies = boxCopies();
     for (bool yesNoBox : {false, true}) {
         Msgbox* box = nullptr;
         const Printed printed =
@@ -327,6 +376,7 @@ TEST_F(MessageBox, ABoxWithNoScreenToShowItOverIsDroppedWhole) {
         EXPECT_EQ(manager()->getPopupCount(), 0);
         EXPECT_EQ(fon3->mLineHeight, ownLineHeight) << "the line height is not left cut";
         EXPECT_EQ(countOf(printed.out, "Msgbox -> no active screen"), 1) << printed.out;
+        EXPECT_EQ(boxCopies(), copies) << "its sprite's copy with it";
     }
     EXPECT_EQ(gCalls.yes + gCalls.no, 0);
 }

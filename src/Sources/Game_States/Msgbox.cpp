@@ -56,6 +56,9 @@ Msgbox::Msgbox(std::string title, std::string message)
     boxAnimator = AnimatorFL(boxSprite, -1, 60);
 }
 
+// Several boxes can be up at once, each on a copy of its own.
+Msgbox::~Msgbox() { ResourceManager::getInstance()->deleteResource(boxSprite); }
+
 void Msgbox::open(int anim) {
     boxAnimator.setAnim(anim, -1);
     boxAnimator.defaultTransform.posX = 240;

@@ -34,6 +34,8 @@ public:
 
     // A box without buttons and without its animation chosen.
     Msgbox(std::string title, std::string message);
+    // Deletes the box's own copy of its sprite.
+    ~Msgbox() override;
 
     void update() override;
     void render(RenderManager& renderer) override;
@@ -49,7 +51,7 @@ public:
     std::string answer;   // the title of the button clicked
     AnimatorFL boxAnimator;
     Font* font;  // the message font, shared
-    SpriteFL* boxSprite;
+    SpriteFL* boxSprite;  // read anew for every box, owned
     int overlayAlpha = 0;  // 0 to 100, of the black over the whole screen
     int closing = 0;       // 1 from the first accepted click on
     std::vector<Command> commands;
