@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Framework/Render_Manager/AnimatorFL.h"
+#include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
+#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/GameData.h"
 #include "Sources/Game_States/Loader.h"
@@ -15,7 +17,10 @@
 #include "Sources/MainApp.h"
 #include "Sources/Tolvo.h"
 #include "support/Captured.h"
+#include "support/GlContext.h"
 #include "support/RecordingState.h"
+#include "support/Registry.h"
+#include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/TestFiles.h"
 
@@ -216,6 +221,44 @@ TEST_F(LoadingScreen, ALaterVisitWithoutANewListLeavesAtOnce) {
     EXPECT_EQ(mLoading.mStatus, STATUS_LEAVING) << "the list stands at 100 percent from the start";
     run(100);
     EXPECT_EQ(mManager.getActiveState(), &mNext);
+}
+
+// Only the first fast look of a run reads the loader sprite: every later one, of either loading state,
+// finds it read, and the other state's draws only the black screen.
+TEST_F(LoadingScreen, TheFastLookReadsTheLoaderSpriteOnceARun) {
+    constexpr int GAME_LOADING = 15;
+    GlContext gl;
+    ASSERT_TRUE(gl.ok());
+    RenderManager& renderer = readyRenderer();
+    SpriteFL* const saved = SPRITE_MINI_LOADER;
+    SPRITE_MINI_LOADER = nullptr;
+    const int before = registeredCopies("Common/Loading", "SPRITE");
+    Loading game;
+    mManager.add(GAME_LOADING, &game);
+    mManager.add(NEXT, &mNext);
+    for (int round = 0; round < 3; ++round) {
+        for (Loading* loading : {&mLoading, &game}) {
+            SCOPED_TRACE(testing::Message() << (loading == &game ? "game" : "menu") << " loading, round " << round);
+            loading->setNextState(NEXT);  // an empty list: it leaves at once
+            mManager.changeState(loading == &game ? GAME_LOADING : LOADING);
+            printedBy([&] {
+                const auto gone = [&] { return loading->mTargetStatus == STATUS_DEAD && mNext.mStatus == STATUS_ON; };
+                for (int frame = 0; frame < 300 && !gone(); ++frame) {
+                    mManager.update();
+                    mManager.render(renderer);
+                }
+            });
+            ASSERT_EQ(mManager.getActiveState(), &mNext) << "through the loading";
+            EXPECT_GT(loading->mRenderCount, 0);
+            EXPECT_TRUE(loading->mFastMode);
+            EXPECT_EQ(registeredCopies("Common/Loading", "SPRITE"), before + 1);
+        }
+    }
+    EXPECT_EQ(mLoading.animator.sprite, SPRITE_MINI_LOADER);
+    EXPECT_EQ(game.animator.sprite, nullptr);
+    mManager.remove(&game, false);
+    ResourceManager::getInstance()->deleteResource(SPRITE_MINI_LOADER);
+    SPRITE_MINI_LOADER = saved;
 }
 
 // A player who owns nothing has levels of -1, which the bird's dressing must take as nothing shown.
