@@ -11,24 +11,36 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/GlContext.h"
+
 namespace bench {
+
+// Points a standard stream at /dev/null; returns a copy of what it was, for restore().
+inline int silence(int stream) {
+    std::fflush(stdout);
+    const int saved = dup(stream);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, stream);
+    close(quiet);
+    return saved;
+}
+
+// Gives a stream back what silence() took from it.
+inline void restore(int stream, int saved) {
+    std::fflush(stdout);
+    dup2(saved, stream);
+    close(saved);
+}
 
 // The game's statics log while they are made, before main ("Reset Settings"). Standard output goes
 // to /dev/null from before the first of them (this is made first: its priority) until the bench's
 // main calls outputFromHere().
 class QuietStart {
 public:
-    QuietStart() {
-        mOut = dup(STDOUT_FILENO);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        close(quiet);
-    }
+    QuietStart() : mOut(silence(STDOUT_FILENO)) {}
     void end() {
         if (mOut < 0) return;
-        std::fflush(stdout);
-        dup2(mOut, STDOUT_FILENO);
-        close(mOut);
+        restore(STDOUT_FILENO, mOut);
         mOut = -1;
     }
 
@@ -42,21 +54,10 @@ inline void outputFromHere() { sQuietStart.end(); }
 // While it lives, standard output and standard error go to /dev/null.
 class Quiet {
 public:
-    Quiet() {
-        std::fflush(stdout);
-        mOut = dup(STDOUT_FILENO);
-        mErr = dup(STDERR_FILENO);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        close(quiet);
-    }
+    Quiet() : mOut(silence(STDOUT_FILENO)), mErr(silence(STDERR_FILENO)) {}
     ~Quiet() {
-        std::fflush(stdout);
-        dup2(mOut, STDOUT_FILENO);
-        dup2(mErr, STDERR_FILENO);
-        close(mOut);
-        close(mErr);
+        restore(STDOUT_FILENO, mOut);
+        restore(STDERR_FILENO, mErr);
     }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
@@ -72,10 +73,10 @@ inline double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
 }
 
-// The whole 1024 x 600 buffer's pixels, RGBA.
+// The whole buffer's pixels, RGBA.
 inline std::vector<unsigned char> pixels() {
-    std::vector<unsigned char> rgba(1024 * 600 * 4);
-    glReadPixels(0, 0, 1024, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<unsigned char> rgba(GlContext::WIDTH * GlContext::HEIGHT * 4);
+    glReadPixels(0, 0, GlContext::WIDTH, GlContext::HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return rgba;
 }
 
