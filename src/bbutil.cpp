@@ -42,8 +42,6 @@ screen_display_t screen_disp = nullptr;
 EGLConfig egl_conf = nullptr;
 EGLContext egl_ctx = EGL_NO_CONTEXT;
 int initialized = 0;
-// Whether anyone sees the frame now running; one that nobody sees is neither drawn nor posted.
-bool frameSeen = true;
 
 const char* const ERROR_TEXTS[] = {
     "function succeeded",
@@ -82,10 +80,7 @@ int failQuietly() {
 }
 
 // Asks the platform whether the coming frame is seen, and tells the renderer whether to draw it.
-void lookAhead() {
-    frameSeen = screen_next_frame_seen(screen_win) != 0;
-    Framework::RenderManager::setDrawing(frameSeen);
-}
+void lookAhead() { Framework::RenderManager::setDrawing(screen_next_frame_seen(screen_win) != 0); }
 
 // eglTerminate unloads the GL driver; the leak checker of the sanitizer build, no longer able to
 // look into it, would then take the driver's own allocations for the program's. It stays loaded.
@@ -193,7 +188,9 @@ int bbutil_init_egl(screen_context_t context) {
 }
 
 void bbutil_swap() {
-    if (frameSeen && eglSwapBuffers(egl_disp, egl_surf) != EGL_TRUE) bbutil_egl_perror("eglSwapBuffers");
+    // Drawn is seen: a frame that nobody sees is not posted.
+    if (Framework::RenderManager::drawing() && eglSwapBuffers(egl_disp, egl_surf) != EGL_TRUE)
+        bbutil_egl_perror("eglSwapBuffers");
     lookAhead();
 }
 
@@ -227,7 +224,6 @@ void bbutil_terminate() {
     }
     eglReleaseThread();
     initialized = 0;
-    frameSeen = true;
     Framework::RenderManager::setDrawing(true);
 }
 
