@@ -159,7 +159,7 @@ GstElement* volumeFilter(GstElement* playbin) {
     return volume;
 }
 
-// The output volume of an input, 0..100.
+// Sets the volume an input plays at, 0..100; without an input there is nothing to set.
 void setVolume(GstElement* playbin, int level) {
     GstElement* volume = volumeFilter(playbin);
     if (!volume) return;
@@ -327,7 +327,7 @@ int mmr_output_parameters(mmr_context_t* context, unsigned int output_id, strm_d
     });
     if (!valid || !context->output || output_id != kOutputId) return fail(context, MMR_ERROR_INVALID_PARAMETER);
     context->level = level;
-    if (context->playbin) setVolume(context->playbin, level);
+    setVolume(context->playbin, level);
     return 0;
 }
 
