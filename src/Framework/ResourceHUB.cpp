@@ -1,6 +1,7 @@
 #include "Framework/ResourceHUB.h"
 
 #include "Framework/Render_Manager/Font.h"
+#include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
 
 namespace Framework {
@@ -60,6 +61,12 @@ Font* getSmallFont() {
         if (FONT_SMALL) FONT_SMALL->mLineHeight -= LINE_HEIGHT_CUT;
     }
     return FONT_SMALL;
+}
+
+SpriteFL* readTitleArt(int artwork) {
+    SPRITE_TITLE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResourceAnew(
+        "SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2", SPRITE_TITLE));
+    return SPRITE_TITLE;
 }
 
 }  // namespace Framework

@@ -44,6 +44,9 @@ extern Image* IMAGE_STARS_BG;
 // that is loaded), its lines drawn 4 units closer from then on for all its users. Null when the font
 // cannot be had.
 Font* getSmallFont();
+// SPRITE_TITLE read anew for a title screen or a tour choice: the world tour's title art for artwork
+// 0, the USA tour's for any other. The copy it held, the last such screen's (off by now), is deleted.
+SpriteFL* readTitleArt(int artwork);
 
 extern Sound* SOUND_BUY;
 extern Sound* SOUND_FIREWORK;

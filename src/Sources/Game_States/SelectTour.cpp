@@ -7,7 +7,6 @@
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/ResourceHUB.h"
-#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Framework/State_Manager/StateManager.h"
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
@@ -56,9 +55,7 @@ SelectTour::SelectTour(int art) : artwork(art) {}
 
 bool SelectTour::initialize() {
     fade = 0;
-    // Read anew for each visit, in place of the copy of the last title screen or tour choice, which is off.
-    SPRITE_TITLE = static_cast<SpriteFL*>(ResourceManager::getInstance()->getResourceAnew(
-        "SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2", SPRITE_TITLE));
+    readTitleArt(artwork);
     getSmallFont();
     menuFactory = new MenuFactory(SPRITE_TITLE, 3);
     addChildItem(menuFactory);

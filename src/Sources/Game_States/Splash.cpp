@@ -27,11 +27,8 @@ Splash::Splash(std::string name, int artwork)
 
 bool Splash::initialize() {
     fade = 0;
-    ResourceManager* resources = ResourceManager::getInstance();
-    // Read anew for each visit, in place of the copy of the last title screen or tour choice, which is off.
-    SPRITE_TITLE = static_cast<SpriteFL*>(
-        resources->getResourceAnew("SPRITEFL", artwork == 0 ? "Common/Title" : "USA Tour/Title2", SPRITE_TITLE));
-    FONT_COMICANDY = static_cast<Font*>(resources->getResource("FONT", "Fonts/FON2"));
+    readTitleArt(artwork);
+    FONT_COMICANDY = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", "Fonts/FON2"));
     MainApp::getInstance()->playSong(MainApp::SONG_TITLE);
     titleAnimator = AnimatorFL(SPRITE_TITLE, 0, 60);
     titleAnimator.setAnim(0, -1);
