@@ -135,7 +135,7 @@ GstElement* makeInput(const std::string& path) {
     g_object_set(playbin, "uri", uri, nullptr);
     g_free(uri);
     // The volume is a filter of our own rather than playbin's soft volume, whose element GStreamer
-    // 1.22 leaves behind with every input: one track a flight added up.
+    // 1.22 never frees: one more with every input, and every flight attaches one.
     gst_util_set_object_arg(G_OBJECT(playbin), "flags", "audio");
     if (GstElement* volume = gst_element_factory_make("volume", nullptr))
         g_object_set(playbin, "audio-filter", volume, nullptr);
