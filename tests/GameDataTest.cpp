@@ -22,6 +22,7 @@
 #include "Sources/CommonData.h"
 #include "Sources/GameData.h"
 #include "Sources/TourData.h"
+#include "support/Captured.h"
 #include "support/ProgressBytes.h"
 #include "support/RunFolder.h"
 
@@ -580,12 +581,6 @@ void place(const std::map<std::string, std::string>& contents) {
     }
 }
 
-size_t occurrences(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
 // A fresh folder beside the data folder for what links lead to.
 void freshElsewhere() {
     fs::remove_all("elsewhere");
@@ -639,7 +634,7 @@ TEST_F(Progress, NothingButARegularFileIsSavedOver) {
         alarm(20);
         EXPECT_FALSE(save());
         alarm(0);
-        EXPECT_EQ(occurrences(lastLog, "-> Not saving over "), 1u) << lastLog;
+        EXPECT_EQ(countOf(lastLog, "-> Not saving over "), 1) << lastLog;
         EXPECT_NE(lastLog.find("//data/GameData.dat: it is not a regular file\n"), std::string::npos) << lastLog;
         EXPECT_EQ(runFolderContents(), before);
     }
@@ -736,7 +731,7 @@ TEST_F(Progress, ATemporaryFileLeftByASaveCutShortIsRemovedAtTheNextStart) {
         if (linked) fs::create_symlink("../elsewhere/progress", file());
         const std::string log = load();
         EXPECT_EQ(record()->money, 1234);
-        EXPECT_EQ(occurrences(log, "-> Removed "), 1u) << log;
+        EXPECT_EQ(countOf(log, "-> Removed "), 1) << log;
 
         std::map<std::string, std::string> expected = {
             {"data", "folder"}, {"elsewhere", "folder"}, {progress.string(), "the stored game"}};
