@@ -10,26 +10,19 @@
 #include <string>
 
 #include "Framework/GUI_Manager/GuiItem.h"
-#include "Framework/Resource_Manager/ResourceManager.h"
 #include "Sources/Game_States/OptionsMenu.h"
 #include "Sources/MainApp.h"
 #include "support/AppHarness.h"
+#include "support/Registry.h"
 #include "support/UndrawnFrames.h"
 
 using namespace Framework;
 
 namespace {
 
-// The sprites (FL and IMGZ both store "SPRITE") of which the registry keeps more than one copy,
-// with their counts.
+// The sprites of which the registry keeps more than one copy, with their counts.
 std::map<std::string, int> spritesKeptTwice() {
-    const std::string list = stdoutOf([] { ResourceManager::getInstance()->printResourcesLoaded(""); });
-    const std::string head = ":::::: Resource ", tail = " (SPRITE) >>";
-    std::map<std::string, int> copies;
-    for (size_t at = list.find(head); at != std::string::npos; at = list.find(head, at + 1)) {
-        const size_t name = at + head.size(), end = list.find(tail, name);
-        if (end != std::string::npos && list.find('\n', name) > end) ++copies[list.substr(name, end - name)];
-    }
+    std::map<std::string, int> copies = registeredCounts("SPRITE");
     for (auto it = copies.begin(); it != copies.end();) it = it->second > 1 ? std::next(it) : copies.erase(it);
     return copies;
 }

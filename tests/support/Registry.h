@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,14 +83,24 @@ inline std::unique_ptr<Framework::Font> freshFont(const std::string& name) {
     return font;
 }
 
-// How many resources of that name and stored key (an FL sprite stores "SPRITE") the game's registry
-// keeps.
+// How many resources of each name the game's registry keeps under that stored key (FL and IMGZ
+// sprites store "SPRITE").
+inline std::map<std::string, int> registeredCounts(const std::string& storedType) {
+    std::istringstream list(stdoutOf([] { Framework::ResourceManager::getInstance()->printResourcesLoaded(""); }));
+    const std::string head = ":::::: Resource ", tail = " (" + storedType + ") >>";
+    std::map<std::string, int> counts;
+    for (std::string line; std::getline(list, line);) {
+        const size_t end = line.find(tail);
+        if (line.rfind(head, 0) == 0 && end != std::string::npos) ++counts[line.substr(head.size(), end - head.size())];
+    }
+    return counts;
+}
+
+// How many resources of that name and stored key the game's registry keeps.
 inline int registeredCopies(const std::string& name, const std::string& storedType) {
-    const std::string list = stdoutOf([] { Framework::ResourceManager::getInstance()->printResourcesLoaded(""); });
-    const std::string entry = ":::::: Resource " + name + " (" + storedType + ")";
-    int count = 0;
-    for (size_t at = list.find(entry); at != std::string::npos; at = list.find(entry, at + 1)) ++count;
-    return count;
+    const std::map<std::string, int> counts = registeredCounts(storedType);
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
 }
 
 // Deletes every registered copy of that FL sprite and empties the handle the game reads it anew into,
