@@ -22,6 +22,7 @@
 #include "support/Captured.h"
 #include "support/MemorySprite.h"
 #include "support/RunFolder.h"
+#include "support/Steering.h"
 
 using namespace Framework;
 
@@ -61,8 +62,6 @@ protected:
 
     static GameData& data() { return *GameData::getInstance(); }
     static const Stunt& shown() { return StuntsManager::getInstance()->currentStunt; }
-    // The tilt that gives this steering value while there is no bias.
-    static void tilt(float aim) { Game::sAccelAim = _TPoint<float>((aim + 0.5f) * 480, 160); }
     // Flying level at this speed, then taken over by a glider of the given level.
     GliderGameplay& open(float vx = 8, float vy = 0) {
         bird.vx = vx;
@@ -139,7 +138,7 @@ TEST_F(Glider, TheTiltSetsTheDirectionTheGlideTurnsTowardAtTheRateOfTheLevelButN
         data().gliderLevel = c.level;
         bird.y = c.inTheAir ? 3000 : 4990;
         open(8);
-        tilt(c.aim);
+        steerAt(c.aim);
         fly(1);
         EXPECT_FLOAT_EQ(glider.glideAngleDest, 3 * c.aim);
         EXPECT_EQ(glider.glideAngle, 0) << "the rate starts at nothing";
@@ -154,7 +153,7 @@ TEST_F(Glider, TheTiltSetsTheDirectionTheGlideTurnsTowardAtTheRateOfTheLevelButN
 
 TEST_F(Glider, AboveHorizontalSpeedTwelveTheAimDriftsSlowlyUpAndDown) {
     open(15);
-    tilt(0);
+    steerAt(0);
     fly(120, [&] { bird.vx = 15; });
     EXPECT_NEAR(glider.wobbleTimer, 2, 1e-3f);
     EXPECT_NEAR(Game::sAccelForceOffset, 0.5f * std::sin(2.0f / 3), 1e-4f);
@@ -182,7 +181,7 @@ TEST_F(Glider, TheGlideGainsInADiveLosesInAClimbAndLeavesBodyPuffsInLevelFlight)
         glider.glideAngle = c.angle;
         glider.speed = 10;
         bird.bodyTrailTimer = 0;
-        tilt(c.angle / 3);
+        steerAt(c.angle / 3);
         fly(1);
         EXPECT_NEAR(glider.speed, 10 + c.gain, 1e-5f);
         EXPECT_EQ(bird.bodyTrailTimer > 0, c.bodyPuffs);
@@ -204,7 +203,7 @@ TEST_F(Glider, TheBirdsVelocityFollowsTheGlideMoreSlowlyWhenTheGlideIsSlow) {
     hold();
     glider.glideAngle = 0;
     glider.speed = 10;
-    tilt(0);
+    steerAt(0);
     fly(1);
     EXPECT_NEAR(bird.vx, 10.0f / 20, 1e-5f) << "a twentieth of the way";
     EXPECT_EQ(glider.inertia, 0);
@@ -235,7 +234,7 @@ TEST_F(Glider, AFullTiltAtSpeedFliesALoopThatPaysOnceOnePointFourPiHasBeenTurned
         StuntsManager::getInstance()->initialize();
         printedBy([] { EntityManager::getInstance()->removeAllEntities(); });
         open(20);
-        tilt(c.aim);
+        steerAt(c.aim);
         fly(1);
         ASSERT_EQ(glider.loopState, c.loopState);
         EXPECT_EQ(glider.loopCooldown, 2 - 1.0f / 60);
@@ -254,7 +253,7 @@ TEST_F(Glider, AFullTiltAtSpeedFliesALoopThatPaysOnceOnePointFourPiHasBeenTurned
 
 TEST_F(Glider, NoLoopStartsWhileTheDriftBiasesTheAimOrTheBirdIsSlowAndTheGroundEndsOneUnpaid) {
     open(20);
-    tilt(0.5f);
+    steerAt(0.5f);
     glider.wobbleTimer = 3;  // the drift's sine well away from its zero
     fly(1);
     EXPECT_EQ(glider.loopState, 0);
@@ -293,7 +292,7 @@ TEST_F(Glider, ATouchdownDapsInAFastShallowDiveBreaksTheGearWhenSteepAndIsHarmle
             open(c.vx);
             glider.glideAngle = c.angle;
             glider.speed = 20;
-            tilt(c.angle / 3);
+            steerAt(c.angle / 3);
             bird.y = bird.groundY;
             fly(1);
             // A quarter of the glide is lost at the touch.
@@ -317,7 +316,7 @@ TEST_F(Glider, ADapPaysWhenTheGlideClimbsOutWithinTwoSeconds) {
         bird.dapCount = 0;
         open(20);
         glider.glideAngle = 0.5f;
-        tilt(0.5f / 3);
+        steerAt(0.5f / 3);
         bird.y = bird.groundY;
         fly(1);
         ASSERT_LT(glider.glideAngle, 0);

@@ -10,6 +10,7 @@
 #include "Sources/RocketGameplay.h"
 #include "support/ActiveState.h"
 #include "support/BirdScene.h"
+#include "support/Steering.h"
 
 using namespace Framework;
 
@@ -22,8 +23,7 @@ protected:
         Tolvo& bird = airborne(start(), 5000, 2000, 5, 1);
         bird.groundY = 4980;
         Game::sAccelForceOffset = 0;
-        // The default control mode reads the aim's y: 0.75 x (y / 320 - 0.5).
-        Game::sAccelAim = _TPoint<float>(240, (aim / 0.75f + 0.5f) * 320);
+        steerAt(aim);
         return bird;
     }
     // Updates until the rocket has burnt out; how many it took.

@@ -28,6 +28,7 @@
 #include "support/Renderer.h"
 #include "support/RunFolder.h"
 #include "support/SpriteScene.h"
+#include "support/Steering.h"
 
 using namespace Framework;
 
@@ -70,7 +71,7 @@ protected:
         StuntsManager::getInstance()->reset();
         mPanel.bonusMap.clear();
         Game::sAccelForceOffset = 0;
-        tilt(0);
+        steerAt(0);
         bird.maxSpeed = 15;
         bird.groundY = 4980;
         bird.groundMargin = 20;
@@ -85,8 +86,6 @@ protected:
         bird.vy = vy;
         bird.lastStep = _TPoint<float>(vx, vy);
     }
-    // The tilt that gives this steering value while there is no bias.
-    static void tilt(float aim) { Game::sAccelAim = _TPoint<float>((aim + 0.5f) * 480, 160); }
 
     static const Stunt& shown() { return StuntsManager::getInstance()->currentStunt; }
     // The stunt of that name as the manager keeps it, shown or counting toward its threshold.
@@ -156,7 +155,7 @@ TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityP
              fly(20, 0, bird.groundY);
              glider.glideAngle = 0.5f;
              glider.speed = 20;
-             tilt(0.5f / 3);
+             steerAt(0.5f / 3);
              printedBy([&] { glider.update(); });
              fly(20, 0);
              glider.glideAngle = -0.2f;
@@ -166,7 +165,7 @@ TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityP
          [&] {
              fly(20, 0);
              glider.initialize();
-             tilt(-0.5f);
+             steerAt(-0.5f);
              printedBy([&] {
                  for (int i = 0; i < 600 && kept("Open Loop") == nullptr; ++i) glider.update();
              });
@@ -175,7 +174,7 @@ TEST_F(StuntReports, EachStuntIsReportedWithItsUnitRateThresholdHoldAndPriorityP
          [&] {
              fly(20, 0);
              glider.initialize();
-             tilt(0.5f);
+             steerAt(0.5f);
              printedBy([&] {
                  for (int i = 0; i < 600 && kept("Closed Loop") == nullptr; ++i) glider.update();
              });

@@ -23,6 +23,7 @@
 #include "Sources/World.h"
 #include "support/BirdScene.h"
 #include "support/SpriteScene.h"
+#include "support/Steering.h"
 
 using namespace Framework;
 
@@ -690,8 +691,6 @@ protected:
         SpriteScene::SetUp();
         SPRITE_WORLD = loadSprite(tileSprite(12, {{11, TILE_WHITE, 20, 0}}));
         printedBy([] { GameSettings::getInstance()->reset(); });
-        GameSettings::getInstance()->controlMode = 0;
-        GameSettings::getInstance()->invertAxis = 1;
         Game::sAccelForceOffset = 0;
         bird.transform.posX = 240;
         bird.transform.posY = 160;
@@ -731,7 +730,7 @@ TEST_F(FlyGuide, IsDrawnAtTheBirdWhileItsGearIsOutTurnedThreeTimesTheSteering) {
         GameSettings::getInstance()->flyGuide = c.setting;
         bird.gliderOpen = c.glider;
         bird.rocketOn = c.rocket;
-        Game::sAccelAim = _TPoint<float>((c.aim + 0.5f) * 480, 160);
+        steerAt(c.aim);
         glClear(GL_COLOR_BUFFER_BIT);
         printedBy([&] { bird.render(renderer); });
         std::vector<Probe> probes;
