@@ -7,22 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "Framework/ResourceHUB.h"
-#include "Sources/CommonData.h"
-#include "Sources/EntityManager.h"
-#include "Sources/GameData.h"
-#include "Sources/GameSettings.h"
-#include "Sources/Game_States/Game.h"
 #include "Sources/GliderBroken.h"
-#include "Sources/GliderGameplay.h"
 #include "Sources/PickupFeedback.h"
-#include "Sources/StuntsManager.h"
-#include "Sources/Tolvo.h"
-#include "Sources/TourData.h"
-#include "support/Captured.h"
-#include "support/MemorySprite.h"
-#include "support/RunFolder.h"
-#include "support/Steering.h"
+#include "support/GliderScene.h"
 
 using namespace Framework;
 
@@ -30,17 +17,10 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 
-class Glider : public testing::Test {
+class Glider : public GliderScene {
 protected:
     void SetUp() override {
-        printedBy([] {
-            SwitchTourData(TOUR_CLASSIC);
-            CommonData::getInstance()->initialize();
-            GameSettings::getInstance()->reset();
-        });
-        GameSettings::getInstance()->controlMode = 0;
-        GameSettings::getInstance()->invertAxis = 1;
-        Game::sAccelForceOffset = 0;
+        GliderScene::SetUp();
         data().gliderLevel = 0;
         data().rocketLevel = -1;
         data().aerodynamicLevel = 0;
@@ -48,20 +28,9 @@ protected:
         bird.groundY = 5000;
         bird.groundMargin = 40;
         bird.y = 3000;
-        SPRITE_CAPTIONS = &mCaptions;
         StuntsManager::getInstance()->initialize();
     }
-    void TearDown() override {
-        SPRITE_CAPTIONS = nullptr;
-        printedBy([] { EntityManager::getInstance()->removeAllEntities(); });
-        StuntsManager::getInstance()->reset();
-        Game::sAccelForceOffset = 0;
-        Game::sAccelAim = _TPoint<float>();
-        printedBy([] { GameSettings::getInstance()->reset(); });
-    }
 
-    static GameData& data() { return *GameData::getInstance(); }
-    static const Stunt& shown() { return StuntsManager::getInstance()->currentStunt; }
     // Flying level at this speed, then taken over by a glider of the given level.
     GliderGameplay& open(float vx = 8, float vy = 0) {
         bird.vx = vx;
@@ -96,10 +65,6 @@ protected:
         glider.drag = 1;
     }
 
-    RunFolder mFolder;
-    SpriteFL mCaptions = memorySprite(12);
-    Tolvo bird;
-    GliderGameplay glider{&bird};
 };
 
 TEST_F(Glider, TheGearsLevelAndTheAerodynamicSkillSetTheGlidesLimitsAndItGoesOnAsTheBirdFlew) {

@@ -10,25 +10,12 @@
 #include <vector>
 
 #include "Framework/Render_Manager/Font.h"
-#include "Framework/ResourceHUB.h"
-#include "Sources/CommonData.h"
-#include "Sources/EntityManager.h"
-#include "Sources/GameData.h"
-#include "Sources/GameSettings.h"
-#include "Sources/Game_States/Game.h"
 #include "Sources/Game_States/ScorePanel.h"
-#include "Sources/GliderGameplay.h"
-#include "Sources/StuntsManager.h"
-#include "Sources/Tolvo.h"
-#include "Sources/TourData.h"
 #include "support/ActiveState.h"
-#include "support/Captured.h"
 #include "support/GlContext.h"
-#include "support/MemorySprite.h"
+#include "support/GliderScene.h"
 #include "support/Renderer.h"
-#include "support/RunFolder.h"
 #include "support/SpriteScene.h"
-#include "support/Steering.h"
 
 using namespace Framework;
 
@@ -36,34 +23,23 @@ namespace {
 
 // A bird and its glider in the air, level, far above the ground, and a stunt manager that writes into
 // a score panel of the test's own.
-class StuntReports : public testing::Test {
+class StuntReports : public GliderScene {
 protected:
     void SetUp() override {
+        GliderScene::SetUp();
         printedBy([] {
-            SwitchTourData(TOUR_CLASSIC);
-            CommonData::getInstance()->initialize();
-            GameSettings::getInstance()->reset();
             GameData::getInstance()->reset();
             EntityManager::getInstance()->removeAllEntities();
         });
-        GameSettings::getInstance()->controlMode = 0;
-        GameSettings::getInstance()->invertAxis = 1;
-        GameData::getInstance()->gliderLevel = 0;
-        SPRITE_CAPTIONS = &mCaptions;
+        data().gliderLevel = 0;
         mSavedPanel = std::exchange(Game::getInstance()->scorePanel, &mPanel);
         fresh();
     }
     void TearDown() override {
         StuntsManager::getInstance()->reset();
         Game::getInstance()->scorePanel = mSavedPanel;
-        SPRITE_CAPTIONS = nullptr;
-        Game::sAccelForceOffset = 0;
-        Game::sAccelAim = _TPoint<float>();
-        printedBy([] {
-            EntityManager::getInstance()->removeAllEntities();
-            GameSettings::getInstance()->reset();
-            GameData::getInstance()->reset();
-        });
+        GliderScene::TearDown();
+        printedBy([] { GameData::getInstance()->reset(); });
     }
 
     // Nothing reported yet, the bird flying level at 8 and its glider taking over.
@@ -86,8 +62,6 @@ protected:
         bird.vy = vy;
         bird.lastStep = _TPoint<float>(vx, vy);
     }
-
-    static const Stunt& shown() { return StuntsManager::getInstance()->currentStunt; }
     // The stunt of that name as the manager keeps it, shown or counting toward its threshold.
     static const Stunt* kept(const std::string& name) {
         if (shown().name == name) return &shown();
@@ -96,12 +70,8 @@ protected:
         return nullptr;
     }
 
-    RunFolder mFolder;
-    SpriteFL mCaptions = memorySprite(12);
     ScorePanel mPanel;
     ScorePanel* mSavedPanel = nullptr;
-    Tolvo bird;
-    GliderGameplay glider{&bird};
 };
 
 }  // namespace
