@@ -276,12 +276,10 @@ protected:
         forgetBannerPictures();
         hideBanner();
 
-        const std::string font = freshName("Fonts/");
-        writeAsset(font + ".fnt", glyphTable({{'A', 0, 0, 16, 20}, {'*', 0, 0, 16, 20}}));
-        writePicture(font, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
-                                      [](int x, int y) { return y < 20 && x < 16 ? 0xFFFFFFFFu : 0u; }});
         mFont = FONT_COMIC2;
-        printedBy([&font] { FONT_COMIC2 = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", font)); });
+        FONT_COMIC2 = loadFont({{'A', 0, 0, 16, 20}, {'*', 0, 0, 16, 20}},
+                               PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                                          [](int x, int y) { return y < 20 && x < 16 ? 0xFFFFFFFFu : 0u; }});
     }
     void TearDown() override {
         FONT_COMIC2 = mFont;

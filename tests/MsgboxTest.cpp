@@ -398,11 +398,8 @@ protected:
         });
         std::vector<GlyphRecord> glyphs;
         for (int code = 32; code < 127; ++code) glyphs.push_back({code, 0, 0, 8, 16});
-        const std::string name = freshName("Fonts/");
-        writeAsset(name + ".fnt", glyphTable(glyphs));
-        writePicture(name, PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
-        Font* boxes = nullptr;
-        printedBy([&] { boxes = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name)); });
+        Font* boxes =
+            loadFont(glyphs, PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
         ASSERT_EQ(boxes->mLineHeight, 8);
         saved = Looks::of(*fon3);
         Looks::of(*boxes).lendTo(*fon3);

@@ -19,19 +19,11 @@ class TextDrawing : public SpriteScene {
 protected:
     void SetUp() override {
         SpriteScene::SetUp();
-        font = loadFont(glyphTable({{'A', 0, 0, 16, 20}, {'B', 16, 0, 8, 20}, {'*', 28, 0, 8, 20}, {'\n', 40, 0, 0, 20}}));
+        font = loadFont({{'A', 0, 0, 16, 20}, {'B', 16, 0, 8, 20}, {'*', 28, 0, 8, 20}, {'\n', 40, 0, 0, 20}},
+                        PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                                   [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});
         ASSERT_NE(font, nullptr);
         ASSERT_EQ(font->mLineHeight, 10);
-    }
-
-    Font* loadFont(const std::string& table) {
-        const std::string name = freshName("Fonts/");
-        writeAsset(name + ".fnt", table);
-        writePicture(name, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
-                                      [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});
-        Font* loaded = nullptr;
-        printedBy([&] { loaded = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name)); });
-        return loaded;
     }
 
     Font* font = nullptr;

@@ -196,10 +196,7 @@ protected:
         SPRITE_CAPTIONS = loadSprite(tileSprite(12, {{2, TILE_BLUE}, {11, TILE_WHITE}}));
         std::vector<GlyphRecord> glyphs;
         for (char c : std::string("$ 0123456789x*")) glyphs.push_back({c, 48, 0, 8, 16});
-        const std::string name = freshName("Fonts/");
-        writeAsset(name + ".fnt", glyphTable(glyphs));
-        writePicture(name, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
-        printedBy([&] { mFont = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", name)); });
+        mFont = loadFont(glyphs, PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
         ASSERT_NE(mFont, nullptr);
         FONT_COMIC2 = FONT_COMICANDY = mFont;
         mSavedPanel = std::exchange(Game::getInstance()->scorePanel, nullptr);

@@ -229,12 +229,10 @@ protected:
         writeAsset("Common/PopUp_Tips.ttr", tipsSprite().text());
         writePicture("Common/PopUp_Tips", PngPicture{64, 64, PNG_COLOR_TYPE_RGB_ALPHA, 8, atlasTexel});
         forgetTipsPicture();
-        const std::string font = freshName("Fonts/");
-        writeAsset(font + ".fnt", glyphTable({{'A', 0, 0, 16, 20}, {'*', 28, 0, 8, 20}, {'\n', 40, 0, 0, 20}}));
-        writePicture(font, PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
-                                      [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});
         mFont = FONT_COMIC2;
-        printedBy([&font] { FONT_COMIC2 = static_cast<Font*>(ResourceManager::getInstance()->getResource("FONT", font)); });
+        FONT_COMIC2 = loadFont({{'A', 0, 0, 16, 20}, {'*', 28, 0, 8, 20}, {'\n', 40, 0, 0, 20}},
+                               PngPicture{64, 32, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                                          [](int x, int y) { return y < 20 && x < 36 ? 0xFFFFFFFFu : 0u; }});
     }
     void TearDown() override {
         FONT_COMIC2 = mFont;

@@ -17,6 +17,7 @@
 #include "Registry.h"
 #include "Renderer.h"
 #include "RunFolder.h"
+#include "Framework/Render_Manager/Font.h"
 #include "Framework/Render_Manager/RenderManager.h"
 #include "Framework/Render_Manager/SpriteFL.h"
 #include "Framework/Resource_Manager/ResourceManager.h"
@@ -73,6 +74,17 @@ protected:
                 Framework::ResourceManager::getInstance()->getResource("SPRITEFL", name));
         });
         return sprite;
+    }
+    // Writes the glyph table with its picture and loads them as a new font.
+    Framework::Font* loadFont(const std::vector<GlyphRecord>& glyphs, const PngPicture& picture) {
+        const std::string name = freshName("Fonts/");
+        EXPECT_TRUE(writeAsset(name + ".fnt", glyphTable(glyphs)));
+        EXPECT_TRUE(writePicture(name, picture));
+        Framework::Font* font = nullptr;
+        printedBy([&] {
+            font = static_cast<Framework::Font*>(Framework::ResourceManager::getInstance()->getResource("FONT", name));
+        });
+        return font;
     }
 
     struct Probe {

@@ -29,13 +29,8 @@ protected:
         ASSERT_NE(widgets, nullptr);
         ASSERT_EQ(widgets->mAnims.size(), static_cast<size_t>(ANIMS));
 
-        const std::string fontName = freshName("Fonts/");
-        writeAsset(fontName + ".fnt", glyphTable({{'I', 0, 0, 8, 16}, {'*', 0, 0, 8, 16}}));
-        writePicture(fontName, PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
-        printedBy([&] {
-            font = static_cast<Framework::Font*>(
-                Framework::ResourceManager::getInstance()->getResource("FONT", fontName));
-        });
+        font = loadFont({{'I', 0, 0, 8, 16}, {'*', 0, 0, 8, 16}},
+                        PngPicture{16, 16, PNG_COLOR_TYPE_RGB_ALPHA, 8, [](int, int) { return 0xFFFFFFFFu; }});
         ASSERT_NE(font, nullptr);
     }
 
