@@ -70,13 +70,13 @@ protected:
 
 TEST_F(FlightSounds, EachLauncherGearItemAndPickUpStartsItsOwnEffectAndEveryLoopStopsWithItsCause) {
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> before;
         const char* heardBefore;
         std::function<void()> action;
         const char* heardAfter;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         // The run-up and the trampoline.
         {"the jump on the cliff top", [&] { launchedBy(-1); }, "", [&] { tell(bird(), MSG_JUMP); }, "Jump"},
         {"no jump more than 20 above the cliff top",
@@ -118,32 +118,10 @@ TEST_F(FlightSounds, EachLauncherGearItemAndPickUpStartsItsOwnEffectAndEveryLoop
              EXPECT_TRUE(bird().released);
          },
          "Cannon"},
-        // The rocket-class gear: each engine loops from its button until the button is let go or
-        // the tank is empty.
-        {"the fireworks start", [&] { data().rocketLevel = 0, flying(); }, "",
-         [&] { tell(bird(), MSG_ROCKET_ON); }, "Firework looped"},
-        {"the missile starts", [&] { data().rocketLevel = 1, flying(); }, "",
-         [&] { tell(bird(), MSG_ROCKET_ON); }, "Jet Pack looped"},
-        {"the turbo starts", [&] { data().rocketLevel = 2, flying(); }, "",
-         [&] { tell(bird(), MSG_ROCKET_ON); }, "Missile looped"},
+        // The rocket-class gear's button with no more than 5 fuel, and a burnout that hands the flight
+        // to the glider; each engine's start and stops are added below.
         {"no engine with 5 fuel", [&] { data().rocketLevel = 1, flying(); data().fuel = 5; }, "",
          [&] { tell(bird(), MSG_ROCKET_ON); }, ""},
-        {"the fireworks let go", [&] { burning(0); }, "Firework looped", [&] { tell(bird(), MSG_ROCKET_OFF); }, ""},
-        {"the missile let go", [&] { burning(1); }, "Jet Pack looped", [&] { tell(bird(), MSG_ROCKET_OFF); }, ""},
-        {"the turbo let go", [&] { burning(2); }, "Missile looped", [&] { tell(bird(), MSG_ROCKET_OFF); }, ""},
-        {"the fireworks burn out", [&] { burning(0); }, "Firework looped",
-         [&] {
-             data().fuel = 0.1f;
-             step(bird());
-             EXPECT_FALSE(bird().rocketOn);
-         },
-         ""},
-        {"the missile burns out", [&] { burning(1); }, "Jet Pack looped",
-         [&] {
-             data().fuel = 0.1f;
-             step(bird());
-         },
-         ""},
         {"the turbo burns out with the glider open",
          [&] {
              data().gliderLevel = 0;
@@ -221,6 +199,27 @@ TEST_F(FlightSounds, EachLauncherGearItemAndPickUpStartsItsOwnEffectAndEveryLoop
          },
          "Firework looped, Jet Pack looped, Missile looped", [&] { printedBy([] { game()->update(); }); }, ""},
     };
+    // Each engine of the rocket-class gear loops from its button until the button is let go or the
+    // tank is empty.
+    const struct {
+        int level;
+        const char* gear;
+        const char* loop;
+    } engines[] = {{0, "the fireworks", "Firework looped"}, {1, "the missile", "Jet Pack looped"},
+                   {2, "the turbo", "Missile looped"}};
+    for (const auto& e : engines) {
+        cases.push_back({std::string(e.gear) + " started", [&, e] { data().rocketLevel = e.level, flying(); }, "",
+                         [&] { tell(bird(), MSG_ROCKET_ON); }, e.loop});
+        cases.push_back({std::string(e.gear) + " let go", [&, e] { burning(e.level); }, e.loop,
+                         [&] { tell(bird(), MSG_ROCKET_OFF); }, ""});
+        cases.push_back({std::string(e.gear) + " burnt out", [&, e] { burning(e.level); }, e.loop,
+                         [&] {
+                             data().fuel = 0.1f;
+                             step(bird());
+                             EXPECT_FALSE(bird().rocketOn);
+                         },
+                         ""});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         end();
