@@ -344,7 +344,9 @@ TtrFile gaugeCaptions() {
 
 class PowerGaugeDrawing : public SpriteScene {
 protected:
-    void TearDown() override { SPRITE_CAPTIONS = nullptr; }
+    void TearDown() override { SPRITE_CAPTIONS = mSavedCaptions; }
+
+    SpriteFL* mSavedCaptions = SPRITE_CAPTIONS;
 };
 
 }  // namespace

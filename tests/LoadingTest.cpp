@@ -95,9 +95,10 @@ protected:
     RecordingState mNext{"next", &mJournal};
     SpriteFL mBird, mInGame;
     Sound* mSound = nullptr;
+    // Sprite handles and the values that TearDown puts back.
+    std::vector<std::pair<SpriteFL**, SpriteFL*>> mSprites;
 
 private:
-    std::vector<std::pair<SpriteFL**, SpriteFL*>> mSprites;
     MainApp::SongID mCurrentSong = MainApp::SONG_NONE;
 };
 
@@ -230,7 +231,7 @@ TEST_F(LoadingScreen, TheFastLookReadsTheLoaderSpriteOnceARun) {
     GlContext gl;
     ASSERT_TRUE(gl.ok());
     RenderManager& renderer = readyRenderer();
-    SpriteFL* const saved = SPRITE_MINI_LOADER;
+    mSprites.push_back({&SPRITE_MINI_LOADER, SPRITE_MINI_LOADER});
     SPRITE_MINI_LOADER = nullptr;
     const int before = registeredCopies("Common/Loading", "SPRITE");
     Loading game;
@@ -258,7 +259,6 @@ TEST_F(LoadingScreen, TheFastLookReadsTheLoaderSpriteOnceARun) {
     EXPECT_EQ(game.animator.sprite, nullptr);
     mManager.remove(&game, false);
     ResourceManager::getInstance()->deleteResource(SPRITE_MINI_LOADER);
-    SPRITE_MINI_LOADER = saved;
 }
 
 // A player who owns nothing has levels of -1, which the bird's dressing must take as nothing shown.
