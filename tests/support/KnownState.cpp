@@ -42,6 +42,15 @@ void endFlight() {
     Framework::StuntsManager::getInstance()->reset();
 }
 
+// No song playing, current or waiting: the player stopped, as before the first song of a run.
+void stopMusic() {
+    if (Framework::Music* current = Framework::Music::mpCurrentPlaying) {
+        current->stop(0);
+        current->unload();
+    }
+    Framework::Music::mpNextToPlay = nullptr;
+}
+
 // The world tour with nothing built or read: empty catalogues, an all-zero progress record, the
 // settings' defaults.
 void forgetProgress() {
@@ -93,6 +102,7 @@ class KnownState : public testing::EmptyTestEventListener {
         closeTips();
         printedBy([] {
             endFlight();
+            stopMusic();
             forgetProgress();
         });
         mGlobals->restore();
